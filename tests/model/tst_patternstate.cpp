@@ -1,0 +1,311 @@
+#include "patternstate.h"
+
+#include <QTest>
+
+#include <climits>
+#include <vector>
+
+namespace {
+
+// One reported change: 'c' for a cell, 't' for a thread, 'a' for the current colour.
+struct Change {
+    char kind;
+    int number;
+    bool operator==(const Change&) const = default;
+};
+
+class RecordingListener : public PatternListener {
+public:
+    std::vector<Change> changes;
+    void CellColorChanged(int cell) override { changes.push_back({'c', cell}); }
+    void ThreadColorChanged(int thread) override { changes.push_back({'t', thread}); }
+    void CurrentColorChanged() override { changes.push_back({'a', 0}); }
+};
+
+QString Describe(const std::vector<Change>& changes)
+{
+    QStringList parts;
+    for (const Change& c : changes)
+        parts << QStringLiteral("%1%2").arg(QChar(c.kind)).arg(c.number);
+    return parts.join(' ');
+}
+
+// Every cell and thread colour, to compare whole states.
+std::vector<TColor> Snapshot(const PatternState& state)
+{
+    std::vector<TColor> values;
+    for (int n = 1; n <= CellCount; ++n)
+        values.push_back(state.CellColor(n));
+    for (int t = 1; t <= ThreadCount; ++t)
+        values.push_back(state.ThreadColor(t));
+    values.push_back(state.CurrentColor());
+    return values;
+}
+
+const TColor Red = 0x0000FF;
+const TColor Green = 0x00FF00;
+const TColor Blue = 0xFF0000;
+
+} // namespace
+
+class TestPatternState : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWhiteWithTheInactiveCaptionColour();
+    void tablesMatchTheBraidDiagram_data();
+    void tablesMatchTheBraidDiagram();
+    void recolorChangesTheMarkerThenItsCells_data();
+    void recolorChangesTheMarkerThenItsCells();
+    void recolorThroughAnyCellOfTheThread_data();
+    void recolorThroughAnyCellOfTheThread();
+    void outOfRangeNumbersChangeNothing_data();
+    void outOfRangeNumbersChangeNothing();
+    void syncTakesTheFirstCellAndLeavesCells();
+    void syncOnANewModelReportsNothing();
+    void writingTheHeldValueIsNoChange();
+    void anyValueIsStoredUnchanged_data();
+    void anyValueIsStoredUnchanged();
+    void currentColourTouchesNoThread();
+    void recolorReconcilesAThreadThatDiffersFromItsCells();
+};
+
+void TestPatternState::startsWhiteWithTheInactiveCaptionColour()
+{
+    const PatternState state;
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(state.CellColor(n), 16777215);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QCOMPARE(state.ThreadColor(t), 16777215);
+    QCOMPARE(state.CurrentColor(), -16777188);
+}
+
+void TestPatternState::tablesMatchTheBraidDiagram_data()
+{
+    QTest::addColumn<int>("thread");
+    QTest::addColumn<QList<int>>("cells");
+    // Written out independently of the code's ThreadMap, from the diagram.
+    QTest::newRow("thread 1") << 1 << QList<int>{4, 20, 44, 60};
+    QTest::newRow("thread 2") << 2 << QList<int>{8, 24, 32, 48};
+    QTest::newRow("thread 3") << 3 << QList<int>{3, 19, 27, 43};
+    QTest::newRow("thread 4") << 4 << QList<int>{7, 31, 47};
+    QTest::newRow("thread 5") << 5 << QList<int>{2, 26, 42, 50};
+    QTest::newRow("thread 6") << 6 << QList<int>{6, 14, 30, 46, 54};
+    QTest::newRow("thread 7") << 7 << QList<int>{1, 9, 25, 49};
+    QTest::newRow("thread 8") << 8 << QList<int>{13, 29, 53};
+    QTest::newRow("thread 9") << 9 << QList<int>{12, 28, 36, 52};
+    QTest::newRow("thread 10") << 10 << QList<int>{16, 40, 56};
+    QTest::newRow("thread 11") << 11 << QList<int>{11, 35, 51, 59};
+    QTest::newRow("thread 12") << 12 << QList<int>{15, 23, 39, 55, 63};
+    QTest::newRow("thread 13") << 13 << QList<int>{10, 18, 34, 58};
+    QTest::newRow("thread 14") << 14 << QList<int>{22, 38, 62};
+    QTest::newRow("thread 15") << 15 << QList<int>{17, 33, 41, 57};
+    QTest::newRow("thread 16") << 16 << QList<int>{5, 21, 37, 45, 61};
+}
+
+void TestPatternState::tablesMatchTheBraidDiagram()
+{
+    QFETCH(int, thread);
+    QFETCH(QList<int>, cells);
+
+    QList<int> derived(CellsOfThread[thread].begin(), CellsOfThread[thread].end());
+    QCOMPARE(derived, cells);
+    QCOMPARE(FirstCellOfThread[thread], cells.first());
+    for (int cell : cells)
+        QCOMPARE(ThreadMap[cell], thread);
+}
+
+void TestPatternState::recolorChangesTheMarkerThenItsCells_data()
+{
+    QTest::addColumn<int>("thread");
+    QTest::addColumn<QString>("changes");
+    QTest::newRow("3 cells: thread 4") << 4 << "t4 c7 c31 c47";
+    QTest::newRow("4 cells: thread 1") << 1 << "t1 c4 c20 c44 c60";
+    QTest::newRow("5 cells: thread 6") << 6 << "t6 c6 c14 c30 c46 c54";
+    QTest::newRow("5 cells: thread 16") << 16 << "t16 c5 c21 c37 c45 c61";
+}
+
+void TestPatternState::recolorChangesTheMarkerThenItsCells()
+{
+    QFETCH(int, thread);
+    QFETCH(QString, changes);
+
+    PatternState state;
+    RecordingListener listener;
+    state.SetListener(&listener);
+    state.RecolorThread(thread, Red);
+
+    QCOMPARE(Describe(listener.changes), changes);
+    // Exactly the reported items hold the new colour; all others stay white.
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(state.CellColor(n), ThreadMap[n] == thread ? Red : clWhite);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QCOMPARE(state.ThreadColor(t), t == thread ? Red : clWhite);
+}
+
+void TestPatternState::recolorThroughAnyCellOfTheThread_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("thread");
+    QTest::newRow("cell 4") << 4 << 1;
+    QTest::newRow("cell 20") << 20 << 1;
+    QTest::newRow("cell 44") << 44 << 1;
+    QTest::newRow("cell 60") << 60 << 1;
+    QTest::newRow("cell 25") << 25 << 7;
+    QTest::newRow("cell 63") << 63 << 12;
+}
+
+void TestPatternState::recolorThroughAnyCellOfTheThread()
+{
+    QFETCH(int, cell);
+    QFETCH(int, thread);
+
+    PatternState byCell;
+    PatternState byMarker;
+    RecordingListener cellLog;
+    RecordingListener markerLog;
+    byCell.SetListener(&cellLog);
+    byMarker.SetListener(&markerLog);
+
+    byCell.RecolorThreadOfCell(cell, Blue);
+    byMarker.RecolorThread(thread, Blue);
+
+    QCOMPARE(Snapshot(byCell), Snapshot(byMarker));
+    QCOMPARE(Describe(cellLog.changes), Describe(markerLog.changes));
+}
+
+void TestPatternState::outOfRangeNumbersChangeNothing_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("number");
+    for (int bad : {0, 17, -1, INT_MIN, INT_MAX})
+        QTest::addRow("RecolorThread(%d)", bad) << "thread" << bad;
+    for (int bad : {0, 64, -1, INT_MIN, INT_MAX})
+        QTest::addRow("RecolorThreadOfCell(%d)", bad) << "cell" << bad;
+    for (int bad : {0, 64, -5})
+        QTest::addRow("SetCellColor(%d)", bad) << "setcell" << bad;
+    for (int bad : {0, 17, -5})
+        QTest::addRow("SetThreadColor(%d)", bad) << "setthread" << bad;
+}
+
+void TestPatternState::outOfRangeNumbersChangeNothing()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, number);
+
+    PatternState state;
+    RecordingListener listener;
+    state.SetListener(&listener);
+    const auto before = Snapshot(state);
+
+    if (operation == "thread")
+        state.RecolorThread(number, Red);
+    else if (operation == "cell")
+        state.RecolorThreadOfCell(number, Red);
+    else if (operation == "setcell")
+        state.SetCellColor(number, Red);
+    else
+        state.SetThreadColor(number, Red);
+
+    QCOMPARE(Snapshot(state), before);
+    QVERIFY(listener.changes.empty());
+    // Reading an out-of-range number is safe too.
+    const bool cellNumber = operation == "cell" || operation == "setcell";
+    QCOMPARE(cellNumber ? state.CellColor(number) : state.ThreadColor(number), clBlack);
+}
+
+void TestPatternState::syncTakesTheFirstCellAndLeavesCells()
+{
+    PatternState state;
+    state.SetCellColor(4, Red);    // first cell of thread 1
+    state.SetCellColor(20, Blue);  // a later cell of thread 1
+    state.SetCellColor(8, Green);  // first cell of thread 2
+    RecordingListener listener;
+    state.SetListener(&listener);
+
+    state.SyncMarkersFromCells();
+
+    QCOMPARE(state.ThreadColor(1), Red);
+    QCOMPARE(state.ThreadColor(2), Green);
+    QCOMPARE(state.CellColor(4), Red);
+    QCOMPARE(state.CellColor(20), Blue);
+    QCOMPARE(state.CellColor(8), Green);
+    QCOMPARE(Describe(listener.changes), QString("t1 t2"));
+}
+
+void TestPatternState::syncOnANewModelReportsNothing()
+{
+    PatternState state;
+    RecordingListener listener;
+    state.SetListener(&listener);
+    const auto before = Snapshot(state);
+    state.SyncMarkersFromCells();
+    QCOMPARE(Snapshot(state), before);
+    QVERIFY(listener.changes.empty());
+}
+
+void TestPatternState::writingTheHeldValueIsNoChange()
+{
+    PatternState state;
+    state.RecolorThread(6, Red);
+    RecordingListener listener;
+    state.SetListener(&listener);
+
+    state.RecolorThread(6, Red);
+    state.SetCurrentColor(state.CurrentColor());
+    state.SetCellColor(1, clWhite);
+    QVERIFY(listener.changes.empty());
+
+    // Only the item that really differs is reported.
+    state.SetCellColor(30, Blue);
+    state.RecolorThread(6, Red);
+    QCOMPARE(Describe(listener.changes), QString("c30 c30"));
+}
+
+void TestPatternState::anyValueIsStoredUnchanged_data()
+{
+    QTest::addColumn<int>("color");
+    for (int value : {INT_MIN, -1, 0, INT_MAX, 100, -16777188, -16777000, 0x7F000000})
+        QTest::addRow("%d", value) << value;
+}
+
+void TestPatternState::anyValueIsStoredUnchanged()
+{
+    QFETCH(int, color);
+    PatternState state;
+    state.SetCurrentColor(color);
+    state.RecolorThreadOfCell(63, state.CurrentColor());
+    QCOMPARE(state.CurrentColor(), color);
+    QCOMPARE(state.ThreadColor(12), color);
+    for (int cell : CellsOfThread[12])
+        QCOMPARE(state.CellColor(cell), color);
+}
+
+void TestPatternState::currentColourTouchesNoThread()
+{
+    PatternState state;
+    RecordingListener listener;
+    state.SetListener(&listener);
+    state.SetCurrentColor(Red);
+    QCOMPARE(Describe(listener.changes), QString("a0"));
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(state.CellColor(n), clWhite);
+}
+
+void TestPatternState::recolorReconcilesAThreadThatDiffersFromItsCells()
+{
+    PatternState state;
+    // As a loaded file may leave it: the marker and each cell disagree.
+    state.SetThreadColor(1, Red);
+    state.SetCellColor(4, Green);
+    state.SetCellColor(44, Blue);
+
+    state.RecolorThreadOfCell(20, 0x123456);
+
+    QCOMPARE(state.ThreadColor(1), 0x123456);
+    for (int cell : {4, 20, 44, 60})
+        QCOMPARE(state.CellColor(cell), 0x123456);
+}
+
+QTEST_APPLESS_MAIN(TestPatternState)
+#include "tst_patternstate.moc"
