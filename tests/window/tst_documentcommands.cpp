@@ -1,0 +1,281 @@
+#include "formfixture.h"
+#include "patternfile.h"
+#include "qtplatformservices.h"
+#include "tshape.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const QString Suffix = " - Составление узора кумихимо из 16 ниток";
+const QString InitialCaption = "Составление узора кумихимо из 16 ниток";
+const TColor Red = 0x0000FF;
+const TColor Green = 0x00FF00;
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A design file whose every cell and thread holds 'color'.
+void WriteDesign(const QString& path, TColor color)
+{
+    PatternState state;
+    for (int t = 1; t <= ThreadCount; ++t)
+        state.RecolorThread(t, color);
+    WritePatternFile(path, state);
+}
+
+void Drop(QWidget* target, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF at = target->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+}
+
+} // namespace
+
+class TestDocumentCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(dir_.isValid()); }
+
+    void cancelledDialogsChangeNothing();
+    void saveWithoutACurrentFileAsksEveryTime();
+    void saveWritesTheOpenedFileNotTheSavedAsOne();
+    void openShowsThreadsAndCellsAsTheFileHasThem();
+    void openingANameThatDoesNotExistGives100AndSaveCreatesIt();
+    void dropOpensTheFirstFileOverAnyControl();
+    void dropWithoutALocalFileChangesNothing();
+    void failedSaveShowsTheErrorAndKeepsEverything_data();
+    void failedSaveShowsTheErrorAndKeepsEverything();
+    void captionShowsAPathWithThePlaceholderText();
+    void realFileDialogTakesATypedName();
+
+private:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+void TestDocumentCommands::cancelledDialogsChangeNothing()
+{
+    FormFixture f;
+    f.form.State().RecolorThread(2, Red);
+    f.form.N3->trigger();
+    f.form.N2->trigger();
+    f.form.N10->trigger();
+    QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save", "save"}));
+    QCOMPARE(f.form.windowTitle(), InitialCaption);
+    QVERIFY(!f.form.HasCurrentFile);
+    QCOMPARE(f.form.State().ThreadColor(2), Red);
+    QVERIFY(QDir(dir_.path()).isEmpty());
+}
+
+void TestDocumentCommands::saveWithoutACurrentFileAsksEveryTime()
+{
+    FormFixture f;
+    f.platform.saveAnswer = Path("new.kumi");
+    f.form.N10->trigger();  // Save before any Open behaves as Save As
+    f.form.N2->trigger();
+    f.form.N10->trigger();  // Save As did not make the file current
+    QCOMPARE(f.platform.fileDialogs, (QStringList{"save", "save", "save"}));
+    QCOMPARE(f.platform.fileNamesOffered, (QStringList{"", Path("new.kumi"), Path("new.kumi")}));
+    QVERIFY(!f.form.HasCurrentFile);
+    QCOMPARE(f.form.windowTitle(), InitialCaption);
+    QVERIFY(ReadBytes(Path("new.kumi")).startsWith("[Pattern]\r\nCell-1=16777215\r\n"));
+}
+
+void TestDocumentCommands::saveWritesTheOpenedFileNotTheSavedAsOne()
+{
+    WriteDesign(Path("a.kumi"), Green);
+    FormFixture f;
+    f.form.State().SetCurrentColor(Red);
+    f.platform.openAnswer = Path("a.kumi");
+    f.form.N3->trigger();
+    QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
+    QCOMPARE(f.form.State().CellColor(20), Green);
+    QCOMPARE(f.form.State().CurrentColor(), Red);
+
+    f.form.State().RecolorThread(1, Red);
+    f.platform.saveAnswer = Path("b.kumi");
+    f.form.N2->trigger();
+    QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
+    QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
+
+    PatternState b;
+    ReadPatternFile(Path("b.kumi"), b);
+    QCOMPARE(b.ThreadColor(1), Red);
+    QCOMPARE(b.CellColor(60), Red);
+
+    f.form.State().RecolorThread(2, Red);
+    f.form.N10->trigger();  // no dialog: writes a.kumi
+    QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save"}));
+    PatternState a;
+    ReadPatternFile(Path("a.kumi"), a);
+    QCOMPARE(a.ThreadColor(2), Red);
+    QCOMPARE(a.ThreadColor(1), Red);
+    QCOMPARE(a.ThreadColor(3), Green);
+    QCOMPARE(f.form.State().CurrentColor(), Red);
+}
+
+void TestDocumentCommands::openShowsThreadsAndCellsAsTheFileHasThem()
+{
+    // Thread 3 differs from its cells, and there is no Stencil for the rest.
+    WriteText(Path("odd.kumi"), "[Pattern]\r\nCell-3=255\r\nCell-19=65280\r\n");
+    FormFixture f;
+    f.platform.openAnswer = Path("odd.kumi");
+    f.form.N3->trigger();
+    QCOMPARE(f.form.Shape[3]->BrushColor(), 255);
+    QCOMPARE(f.form.Shape[19]->BrushColor(), 65280);
+    QCOMPARE(f.form.Shape[1]->BrushColor(), 100);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QCOMPARE(f.form.thread[t]->BrushColor(), 100);  // no sync after reading
+}
+
+void TestDocumentCommands::openingANameThatDoesNotExistGives100AndSaveCreatesIt()
+{
+    FormFixture f;
+    const TColor current = f.form.State().CurrentColor();
+    f.platform.openAnswer = Path("later.kumi");
+    f.form.N3->trigger();
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(f.form.State().CellColor(n), 100);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QCOMPARE(f.form.State().ThreadColor(t), 100);
+    QCOMPARE(f.form.State().CurrentColor(), current);
+    QCOMPARE(f.form.windowTitle(), Path("later.kumi") + Suffix);
+
+    f.form.N10->trigger();
+    QVERIFY(ReadBytes(Path("later.kumi")).startsWith("[Pattern]\r\nCell-1=100\r\n"));
+    QCOMPARE(f.platform.fileDialogs, QStringList{"open"});
+}
+
+void TestDocumentCommands::dropOpensTheFirstFileOverAnyControl()
+{
+    WriteDesign(Path("first.kumi"), Green);
+    WriteDesign(Path("second.kumi"), Red);
+    WriteText(Path("notes.txt"), "[Stencil]\nThread-5=7\n");
+    FormFixture f;
+
+    Drop(f.form.Shape[20], {QUrl::fromLocalFile(Path("first.kumi")),
+                            QUrl::fromLocalFile(Path("second.kumi")),
+                            QUrl::fromLocalFile(Path("notes.txt"))});
+    QCOMPARE(f.form.windowTitle(), Path("first.kumi") + Suffix);
+    QCOMPARE(f.form.State().ThreadColor(1), Green);
+    QCOMPARE(f.form.CurrentFile, Path("first.kumi"));
+    QVERIFY(f.form.HasCurrentFile);
+
+    // Any name is read all the same.
+    Drop(f.form.Stanok, {QUrl::fromLocalFile(Path("notes.txt"))});
+    QCOMPARE(f.form.windowTitle(), Path("notes.txt") + Suffix);
+    QCOMPARE(f.form.State().ThreadColor(5), 7);
+    QCOMPARE(f.form.State().CellColor(1), 100);
+
+    // A drop does not change what the open dialog offers.
+    f.form.N3->trigger();
+    QCOMPARE(f.platform.fileNamesOffered, QStringList{""});
+}
+
+void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
+{
+    FormFixture f;
+    f.form.State().RecolorThread(4, Red);
+    Drop(f.form.Client(), {QUrl("http://kumi.test/pattern.kumi")});
+    Drop(f.form.Client(), {});
+    QCOMPARE(f.form.windowTitle(), InitialCaption);
+    QVERIFY(!f.form.HasCurrentFile);
+    QCOMPARE(f.form.State().ThreadColor(4), Red);
+}
+
+void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a folder") << "folder" << "Unable to write to %1.";
+    QTest::newRow("a missing folder") << "missing/x.kumi" << "Unable to write to %1.";
+    QTest::newRow("a name ending in a dot") << "missing/x." << "Unable to write to %1";
+}
+
+void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, text);
+    QDir(dir_.path()).mkpath("folder");
+    WriteDesign(Path("a.kumi"), Green);
+    const QByteArray before = ReadBytes(Path("a.kumi"));
+
+    FormFixture f;
+    f.platform.openAnswer = Path("a.kumi");
+    f.form.N3->trigger();
+    f.form.State().RecolorThread(9, Red);
+
+    f.platform.saveAnswer = Path(target);
+    f.form.N2->trigger();
+    QCOMPARE(f.platform.errorBoxes,
+             QStringList{QGuiApplication::applicationDisplayName() + "|" + text.arg(Path(target))});
+    QCOMPARE(f.form.State().ThreadColor(9), Red);
+    QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
+    QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
+    QCOMPARE(ReadBytes(Path("a.kumi")), before);
+    QVERIFY(f.form.isVisible());
+}
+
+void TestDocumentCommands::captionShowsAPathWithThePlaceholderText()
+{
+    FormFixture f;
+    f.platform.openAnswer = Path("a[*]b.kumi");
+    f.form.N3->trigger();
+    QCOMPARE(f.form.windowHandle()->title(), Path("a[*]b.kumi") + Suffix);
+}
+
+void TestDocumentCommands::realFileDialogTakesATypedName()
+{
+    QtPlatformServices platform;
+    TSaveDialog save{.OverwritePrompt = true};
+    TOpenDialog open;
+    QDir::setCurrent(dir_.path());
+
+    // Runs after the dialog is up: types a name into it and confirms.
+    auto typeName = [](const QString& name) {
+        QTimer::singleShot(300, [name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setDirectory(QDir::currentPath());
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(edit);
+            edit->clear();
+            QTest::keyClicks(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+
+    typeName("typed");
+    QVERIFY(platform.ExecuteSaveDialog(nullptr, save));
+    QCOMPARE(save.FileName, Path("typed.kumi"));  // the default extension is added
+
+    typeName("absent");  // the open dialog takes a name that does not exist
+    QVERIFY(platform.ExecuteOpenDialog(nullptr, open));
+    QCOMPARE(open.FileName, Path("absent.kumi"));
+}
+
+QTEST_MAIN(TestDocumentCommands)
+#include "tst_documentcommands.moc"

@@ -1,0 +1,193 @@
+#include "formfixture.h"
+#include "tgroupbox.h"
+#include "tlabel.h"
+#include "tshape.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QRect WindowBox(const TForm1& form, const QWidget* control)
+{
+    return QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size());
+}
+
+// The braid diagram's rows and columns, in GroupBox1's coordinates.
+const int RowTop[] = {16, 45, 73, 102, 129, 158, 185, 215, 242, 272, 299, 328, 355, 385};
+const int RowHeight[] = {58, 58, 57, 57, 57, 58, 58, 58, 58, 57, 57, 58, 58, 58};
+const QPair<int, int> Row5[] = {{14, 23}, {58, 22}, {101, 22}, {144, 23}, {187, 23}};
+const QPair<int, int> Row4[] = {{36, 23}, {79, 23}, {122, 23}, {166, 22}};
+
+} // namespace
+
+class TestFormLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyBoxIsWhereTheFormPutsIt_data();
+    void everyBoxIsWhereTheFormPutsIt();
+    void labelsFitTheirTextAndKeepTheirLeftEdge_data();
+    void labelsFitTheirTextAndKeepTheirLeftEdge();
+    void laterControlsLieOnTop();
+    void windowIsFixedWithItsCaption();
+    void menuShowsSixCommandsAndTwoSeparators();
+    void cellTagsAreTheirThreads();
+};
+
+void TestFormLayout::everyBoxIsWhereTheFormPutsIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("box");  // in window (client-area) coordinates
+
+    const QList<QPair<QString, QRect>> fixed = {
+        {"Stanok", {253, 56, 419, 412}},
+        {"thread1", {417, 63, 44, 23}},   {"thread2", {452, 63, 44, 23}},
+        {"thread3", {561, 107, 44, 22}},  {"thread4", {582, 135, 44, 22}},
+        {"thread5", {628, 234, 44, 23}},  {"thread6", {628, 262, 44, 23}},
+        {"thread7", {582, 367, 44, 22}},  {"thread8", {561, 395, 44, 22}},
+        {"thread9", {452, 438, 44, 22}},  {"thread10", {417, 438, 44, 22}},
+        {"thread11", {316, 395, 44, 22}}, {"thread12", {295, 367, 44, 22}},
+        {"thread13", {253, 262, 44, 23}}, {"thread14", {253, 234, 44, 23}},
+        {"thread15", {295, 135, 44, 22}}, {"thread16", {316, 107, 44, 22}},
+        {"Image1", {583, 61, 88, 31}},
+        {"GroupBox1", {8, 48, 221, 473}}, {"GroupBox2", {8, 2, 221, 47}},
+        {"GroupBox3", {235, 470, 437, 51}}, {"GroupBox5", {235, 2, 437, 47}},
+        {"ActiveColor", {22, 20, 196, 22}},
+        {"Shape7 (the worked example)", {87, 93, 23, 58}},
+    };
+    for (const auto& [name, box] : fixed)
+        QTest::newRow(qPrintable(name)) << name.section(' ', 0, 0) << box;
+
+    int cell = 1;
+    for (int row = 0; row < 14; ++row) {
+        const auto* columns = row % 2 == 0 ? Row5 : Row4;
+        const int count = row % 2 == 0 ? 5 : 4;
+        for (int c = 0; c < count; ++c, ++cell) {
+            const QRect box(8 + columns[c].first, 48 + RowTop[row], columns[c].second, RowHeight[row]);
+            QTest::addRow("Shape%d", cell) << QString("Shape%1").arg(cell) << box;
+        }
+    }
+}
+
+void TestFormLayout::everyBoxIsWhereTheFormPutsIt()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, box);
+    FormFixture f;
+    QWidget* control = f.form.findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(WindowBox(f.form, control), box);
+}
+
+void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label1") << "Label1" << QPoint(348, 244) << QString();
+    QTest::newRow("Label6") << "Label6" << QPoint(437, 92) << "Старт";
+    QTest::newRow("Label7") << "Label7" << QPoint(576, 48) << "Рекомендуем магазин";
+    QTest::newRow("Label2") << "Label2" << QPoint(369, 481) << QString();
+    QTest::newRow("Label3") << "Label3" << QPoint(246, 498)
+                            << "Приходите к нам, а так же на наш форум ";
+    QTest::newRow("Label5") << "Label5" << QPoint(497, 498) << QString();
+    QTest::newRow("Label4") << "Label4" << QPoint(246, 20)
+                            << "<<< - Выбираете цвет слева и кликаете на ячейки.";
+}
+
+void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QString, text);
+    FormFixture f;
+    auto* label = f.form.findChild<TLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(WindowBox(f.form, label).topLeft(), topLeft);
+    if (!text.isEmpty())
+        QCOMPARE(label->Caption(), text);
+    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->Caption()), metrics.height()));
+
+    // The texts must not run into each other or out of their panels.
+    QVERIFY(f.form.Label3->geometry().right() < f.form.Label5->geometry().left());
+    QVERIFY(f.form.Label5->geometry().right() < f.form.GroupBox3->width());
+    QVERIFY(f.form.Label1->width() <= 220);
+    QVERIFY(f.form.Label1->Caption().size() <= 10);
+    QVERIFY(f.form.Label2->Caption().startsWith("v 1.1"));
+}
+
+void TestFormLayout::laterControlsLieOnTop()
+{
+    FormFixture f;
+    QStringList order;
+    for (QObject* child : f.form.Client()->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            order << widget->objectName();
+    }
+    const QStringList expected = {
+        "Stanok", "thread1", "thread2", "thread10", "thread9", "thread14", "thread13",
+        "thread5", "thread6", "thread16", "thread15", "thread3", "thread4", "thread11",
+        "thread12", "thread8", "thread7", "Label1", "Label6", "Image1", "Label7",
+        "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5"};
+    QCOMPARE(order, expected);
+
+    QStringList cells;
+    for (QObject* child : f.form.GroupBox1->children()) {
+        if (child->objectName().startsWith("Shape"))
+            cells << child->objectName();
+    }
+    QCOMPARE(cells.mid(0, 4), (QStringList{"Shape1", "Shape10", "Shape11", "Shape12"}));
+    QCOMPARE(cells.mid(59), (QStringList{"Shape63", "Shape7", "Shape8", "Shape9"}));
+
+    // Stacking follows creation: shared row 48 belongs to GroupBox2, not GroupBox1.
+    QCOMPARE(f.ControlAt({100, 48}), f.form.GroupBox2);
+    QCOMPARE(f.ControlAt({600, 48}), f.form.GroupBox5);  // over Label7's top row
+}
+
+void TestFormLayout::windowIsFixedWithItsCaption()
+{
+    FormFixture f;
+    QCOMPARE(f.form.windowTitle(), QString("Составление узора кумихимо из 16 ниток"));
+    QCOMPARE(f.form.Client()->size(), QSize(683, 528));
+    QCOMPARE(f.form.Client()->mapTo(&f.form, QPoint(0, 0)), QPoint(0, f.form.MainMenu1->height()));
+    QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
+    QCOMPARE(f.form.size(), QSize(683, 528 + f.form.MainMenu1->height()));
+    const Qt::WindowFlags flags = f.form.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!f.form.windowIcon().isNull());
+}
+
+void TestFormLayout::menuShowsSixCommandsAndTwoSeparators()
+{
+    FormFixture f;
+    QCOMPARE(f.form.MainMenu1->actions().size(), 1);
+    QCOMPARE(f.form.N1->title(), QString("Кумихимо"));
+
+    QStringList shown;
+    for (QAction* item : f.form.N1->actions()) {
+        QVERIFY(item->shortcut().isEmpty());
+        QVERIFY(!item->text().contains('&'));
+        if (!f.form.N1->actionGeometry(item).isEmpty())
+            shown << (item->isSeparator() ? QString("-") : item->text());
+    }
+    QCOMPARE(shown, (QStringList{"Открыть", "Сохранить", "Сохранить как...", "-", "Как плести?",
+                                 "Видеоурок", "-", "Выход"}));
+    QVERIFY(f.form.N8->isSeparator());
+    QVERIFY(f.form.N1->actionGeometry(f.form.N8).isEmpty());
+}
+
+void TestFormLayout::cellTagsAreTheirThreads()
+{
+    FormFixture f;
+    QCOMPARE(f.form.Shape[20]->Tag, 1);
+    QCOMPARE(f.form.Shape[25]->Tag, 7);
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(f.form.Shape[n]->Tag, ThreadMap[n]);
+}
+
+QTEST_MAIN(TestFormLayout)
+#include "tst_formlayout.moc"

@@ -1,0 +1,170 @@
+#include "formfixture.h"
+#include "screencolor.h"
+#include "tlabel.h"
+#include "tshape.h"
+
+#include <QPaintEvent>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor SkyBlue(166, 202, 240);
+
+QImage Render(TForm1& form) { return form.Client()->grab().toImage(); }
+
+QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+
+// Records where each widget of the window was repainted, in client coordinates.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(TForm1& form) : form_(form)
+    {
+        for (QWidget* widget : form.Client()->findChildren<QWidget*>())
+            widget->installEventFilter(this);
+    }
+    QRegion painted;
+    QSet<QString> widgets;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const QRect rect = static_cast<QPaintEvent*>(event)->rect();
+            painted += rect.translated(widget->mapTo(form_.Client(), QPoint(0, 0)));
+            widgets << widget->objectName();
+        }
+        return false;
+    }
+
+private:
+    TForm1& form_;
+};
+
+} // namespace
+
+class TestFormPainting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cellsAreWhiteWithABlackOutline();
+    void markerSquareIsCentredWithTheDiskBesideIt();
+    void diskHatchIsAlignedToTheClientArea();
+    void hatchShowsBetweenTheLettersOfTheSiteName();
+    void swatchShowsTheInactiveCaptionGradient();
+    void changedThreadRepaintsOnlyItsShapes();
+    void recolouredCellKeepsItsBlackBorders();
+};
+
+void TestFormPainting::cellsAreWhiteWithABlackOutline()
+{
+    FormFixture f;
+    const QImage image = Render(f.form);
+    // Shape1 covers (22, 64) .. (44, 121).
+    QCOMPARE(Pixel(image, 33, 92), White);
+    QCOMPARE(Pixel(image, 33, 64), Black);   // top edge
+    QCOMPARE(Pixel(image, 22, 92), Black);   // left edge
+    QCOMPARE(Pixel(image, 44, 92), Black);   // right edge, the last column of the box
+    QCOMPARE(Pixel(image, 33, 121), Black);  // bottom edge
+    QVERIFY(Pixel(image, 22, 64) != Black);  // rounded corner
+}
+
+void TestFormPainting::markerSquareIsCentredWithTheDiskBesideIt()
+{
+    FormFixture f;
+    const QImage image = Render(f.form);
+    // thread16: box (316, 107) 44 x 22, square from x 327 to 348.
+    QCOMPARE(Pixel(image, 327, 118), Black);
+    QCOMPARE(Pixel(image, 348, 118), Black);
+    QCOMPARE(Pixel(image, 337, 118), White);
+    // Beside the square, inside the box, the disk shows: its hatch and its background.
+    QSet<QRgb> beside;
+    for (int x = 316; x < 327; ++x)
+        for (int y = 108; y < 128; ++y)
+            beside << image.pixel(x, y);
+    QVERIFY(beside.contains(SkyBlue.rgb()));
+    QVERIFY(beside.contains(ScreenColor(clBtnFace).rgb()));
+    QVERIFY(!beside.contains(White.rgb()));
+}
+
+void TestFormPainting::diskHatchIsAlignedToTheClientArea()
+{
+    FormFixture f;
+    const QImage image = Render(f.form);
+    // Lines rise to the right: x + y is constant along one, and they repeat every 8 pixels.
+    QSet<int> phases;
+    int linePixels = 0;
+    for (const QPoint corner : {QPoint(380, 170), QPoint(520, 300), QPoint(300, 330)}) {
+        for (int y = corner.y(); y < corner.y() + 16; ++y) {
+            int perRow = 0;
+            for (int x = corner.x(); x < corner.x() + 16; ++x) {
+                if (Pixel(image, x, y) == SkyBlue) {
+                    phases << (x + y) % 8;
+                    ++perRow;
+                    ++linePixels;
+                }
+            }
+            QCOMPARE(perRow, 2);
+        }
+    }
+    QCOMPARE(phases.size(), 1);
+    QVERIFY(linePixels > 0);
+}
+
+void TestFormPainting::hatchShowsBetweenTheLettersOfTheSiteName()
+{
+    FormFixture f;
+    const QImage image = Render(f.form);
+    const QRect box = f.form.Label1->geometry();
+    int hatch = 0;
+    int text = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = Pixel(image, x, y);
+            hatch += c == SkyBlue;
+            text += c == ScreenColor(clWindowText);
+        }
+    QVERIFY2(hatch > 100, "no hatch behind the site name");
+    QVERIFY2(text > 100, "no text drawn");
+}
+
+void TestFormPainting::swatchShowsTheInactiveCaptionGradient()
+{
+    FormFixture f;
+    const QImage image = Render(f.form);
+    QCOMPARE(Pixel(image, 120, 31), QColor(215, 228, 242));
+    QCOMPARE(Pixel(image, 120, 20), Black);
+}
+
+void TestFormPainting::changedThreadRepaintsOnlyItsShapes()
+{
+    FormFixture f;
+    QTest::qWait(50);
+    PaintRecorder recorder(f.form);
+
+    f.form.State().RecolorThread(4, 0x0000FF);
+    QTRY_VERIFY(recorder.widgets.contains("thread4"));
+
+    QRegion changedBoxes;
+    for (TShape* shape : {f.form.thread[4], f.form.Shape[7], f.form.Shape[31], f.form.Shape[47]}) {
+        changedBoxes += QRect(shape->mapTo(f.form.Client(), QPoint(0, 0)), shape->size());
+        QVERIFY(recorder.widgets.contains(shape->objectName()));
+    }
+    QCOMPARE(recorder.painted - changedBoxes, QRegion());
+    QVERIFY(!recorder.widgets.contains("Shape1"));
+}
+
+void TestFormPainting::recolouredCellKeepsItsBlackBorders()
+{
+    FormFixture f;
+    f.form.State().RecolorThread(7, 0x0000FF);  // cells 1, 9, 25, 49
+    const QImage image = Render(f.form);
+    QCOMPARE(Pixel(image, 33, 92), QColor(255, 0, 0));
+    QCOMPARE(Pixel(image, 44, 92), Black);  // shared with Shape6
+    QCOMPARE(Pixel(image, 33, 121), Black); // shared with Shape10
+    QCOMPARE(Pixel(image, 55, 120), White); // Shape6 (thread 6) unchanged
+}
+
+QTEST_MAIN(TestFormPainting)
+#include "tst_formpainting.moc"

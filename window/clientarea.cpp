@@ -1,0 +1,19 @@
+#include "clientarea.h"
+
+#include "formdescription.h"
+#include "screencolor.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(Form::ClientWidth, Form::ClientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ScreenColor(clBtnFace));
+}

@@ -1,0 +1,41 @@
+#include "fontspec.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <cstring>
+
+namespace {
+
+QStringList FamiliesFor(const char* face)
+{
+    // Liberation faces share the metrics of the Windows faces they replace.
+    if (std::strcmp(face, "Courier New") == 0)
+        return {"Courier New", "Liberation Mono", "DejaVu Sans Mono"};
+    return {face, "Liberation Sans", "DejaVu Sans"};
+}
+
+// The largest pixel size whose line height still fits the cell height.
+int PixelSizeForCellHeight(QFont font, int cellHeight)
+{
+    int pixelSize = cellHeight;
+    for (; pixelSize > 1; --pixelSize) {
+        font.setPixelSize(pixelSize);
+        if (QFontMetrics(font).height() <= cellHeight)
+            break;
+    }
+    return pixelSize;
+}
+
+} // namespace
+
+QFont MakeFont(const FontSpec& spec)
+{
+    QFont font;
+    font.setFamilies(FamiliesFor(spec.face));
+    font.setBold(spec.bold);
+    font.setStyleHint(std::strcmp(spec.face, "Courier New") == 0 ? QFont::TypeWriter
+                                                                    : QFont::SansSerif);
+    font.setPixelSize(spec.height < 0 ? -spec.height : PixelSizeForCellHeight(font, spec.height));
+    return font;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font as the form describes it. A negative height is the pixel height of
+// the characters; a positive one is the whole cell height, internal leading
+// included.
+struct FontSpec {
+    const char* face;
+    int height;
+    bool bold = false;
+};
+
+// The Qt font for a spec: the named face first, then a metric-compatible face
+// that set-up installs where the named one is missing.
+QFont MakeFont(const FontSpec& spec);

@@ -1,0 +1,118 @@
+#include "formbuilder.h"
+
+#include "formdescription.h"
+#include "formevents.h"
+#include "tform1.h"
+#include "tgroupbox.h"
+#include "timage.h"
+#include "tlabel.h"
+#include "tshape.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QWidget* CreateShape(const ControlSpec& spec, QWidget* parent)
+{
+    auto* shape = new TShape(spec.shape, parent);
+    shape->SetBrushColor(spec.brush);
+    shape->SetBrushStyle(spec.brushStyle);
+    shape->Tag = spec.tag;
+    shape->setGeometry(spec.box);
+    return shape;
+}
+
+QWidget* CreateLabel(const ControlSpec& spec, QWidget* parent)
+{
+    auto* label = new TLabel(parent);
+    if (spec.font)
+        label->SetLabelFont(MakeFont(*spec.font));
+    label->SetCaption(spec.text);  // sizes the label to its text
+    label->move(spec.box.topLeft());
+    return label;
+}
+
+QWidget* CreateImage(const ControlSpec& spec, QWidget* parent)
+{
+    auto* image = new TImage(Form::BannerPicture, parent);
+    image->setGeometry(spec.box);
+    return image;
+}
+
+QWidget* CreatePanel(const ControlSpec& spec, QWidget* parent)
+{
+    auto* panel = new TGroupBox(spec.text, parent);
+    if (spec.font)
+        panel->setFont(MakeFont(*spec.font));
+    panel->setGeometry(spec.box);
+    return panel;
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Shape: return CreateShape(spec, parent);
+    case ControlKind::Label: return CreateLabel(spec, parent);
+    case ControlKind::Image: return CreateImage(spec, parent);
+    case ControlKind::Panel: return CreatePanel(spec, parent);
+    }
+    return nullptr;
+}
+
+void CreateMenu(BuiltForm& built, QWidget* window)
+{
+    built.menuBar = new QMenuBar(window);
+    built.menu = built.menuBar->addMenu(MenuTitle);
+    built.menu->setObjectName("N1");
+    // Runs of separators collapse, so "N8" never shows.
+    built.menu->setSeparatorsCollapsible(true);
+    for (const MenuItemSpec& item : MenuItems()) {
+        QAction* action = item.caption == "-" ? built.menu->addSeparator()
+                                              : built.menu->addAction(item.caption);
+        action->setObjectName(item.name);
+        built.menuItems.insert(item.name, action);
+    }
+}
+
+void Bind(TForm1& form, const BuiltForm& built, const EventBinding& binding)
+{
+    const FormHandler handler = binding.handler;
+    auto run = [&form, handler](QObject* sender) { (form.*handler)(sender); };
+
+    if (QAction* item = built.menuItems.value(binding.control)) {
+        QObject::connect(item, &QAction::triggered, &form, [run, item] { run(item); });
+        return;
+    }
+    QWidget* control = built.controls.value(binding.control);
+    if (auto* shape = qobject_cast<TShape*>(control)) {
+        QObject::connect(shape, &TShape::MouseDown, &form, run);
+    } else if (auto* label = qobject_cast<TLabel*>(control)) {
+        auto signal = binding.event == FormEvent::Click        ? &TLabel::Click
+                      : binding.event == FormEvent::MouseEnter ? &TLabel::MouseEnter
+                                                               : &TLabel::MouseLeave;
+        QObject::connect(label, signal, &form, [run, label] { run(label); });
+    } else if (auto* image = qobject_cast<TImage*>(control)) {
+        QObject::connect(image, &TImage::Click, &form, [run, image] { run(image); });
+    }
+}
+
+} // namespace
+
+BuiltForm BuildForm(TForm1& form, QWidget* clientArea)
+{
+    BuiltForm built;
+    clientArea->setFont(MakeFont(Form::DefaultFont));
+    for (const ControlSpec& spec : FormControls()) {
+        QWidget* parent = spec.parent.isEmpty() ? clientArea : built.controls.value(spec.parent);
+        QWidget* control = CreateControl(spec, parent);
+        control->setObjectName(spec.name);
+        if (spec.handCursor)
+            control->setCursor(Qt::PointingHandCursor);
+        built.controls.insert(spec.name, control);
+    }
+    CreateMenu(built, &form);
+    for (const EventBinding& binding : FormEvents())
+        Bind(form, built, binding);
+    return built;
+}

@@ -1,0 +1,21 @@
+// Start-up: the toolkit, the one main window, the message loop.
+#include "nosettings.h"
+#include "qtplatformservices.h"
+#include "tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Kumi16");
+    KeepNoSettings();
+
+    QtPlatformServices platform;
+    TForm1 form(platform);
+    Form1 = &form;
+    form.show();
+    const int result = app.exec();
+    Form1 = nullptr;
+    return result;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "dialogcomponents.h"
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// Everything the window asks of the desktop, behind one interface so that the
+// handlers can be tested with a stand-in.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // Modal over owner. True when confirmed; only then is the dialog's state updated.
+    virtual bool ExecuteColorDialog(QWidget* owner, TColorDialog& dialog) = 0;
+    virtual bool ExecuteOpenDialog(QWidget* owner, TOpenDialog& dialog) = 0;
+    virtual bool ExecuteSaveDialog(QWidget* owner, TSaveDialog& dialog) = 0;
+
+    // The application's error box: error icon, one OK button.
+    virtual void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) = 0;
+
+    // Hands an address to the default browser; the outcome is not reported.
+    virtual void OpenWebPage(const QUrl& address) = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platformservices.h"
+
+// The desktop as Qt offers it. The colour and file dialogs are Qt's own widget
+// dialogs: native ones lack the 16 custom colours, or refuse a file name that
+// does not exist yet.
+class QtPlatformServices final : public PlatformServices {
+public:
+    bool ExecuteColorDialog(QWidget* owner, TColorDialog& dialog) override;
+    bool ExecuteOpenDialog(QWidget* owner, TOpenDialog& dialog) override;
+    bool ExecuteSaveDialog(QWidget* owner, TSaveDialog& dialog) override;
+    void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) override;
+    void OpenWebPage(const QUrl& address) override;
+};

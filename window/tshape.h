@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shapefigure.h"
+#include "tcolor.h"
+
+#include <QWidget>
+
+// A control that draws one figure in its box with a one-pixel black pen and a
+// solid or hatched brush. Any press anywhere in the box is reported.
+class TShape : public QWidget {
+    Q_OBJECT
+
+public:
+    TShape(ShapeKind kind, QWidget* parent);
+
+    TColor BrushColor() const { return brushColor_; }
+    void SetBrushColor(TColor color);
+    void SetBrushStyle(Qt::BrushStyle style) { brushStyle_ = style; }
+
+    // A number the form gives the control; for a cell, its thread.
+    int Tag = 0;
+
+signals:
+    void MouseDown(TShape* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    ShapeKind kind_;
+    TColor brushColor_ = clWhite;
+    Qt::BrushStyle brushStyle_ = Qt::SolidPattern;
+};
