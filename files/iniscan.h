@@ -1,0 +1,15 @@
+#pragma once
+
+#include "iniline.h"
+
+#include <QString>
+
+#include <functional>
+
+// Reads the INI file at 'path' once, front to back, in pieces, and hands the
+// meaning of each line to 'onLine'. CR, LF and CRLF all end a line. Memory
+// stays bounded whatever the file holds, however long its lines are.
+// Returns false when something at the path could not be read to its end
+// (a directory, a FIFO, a device, a read error); a missing file reads as
+// empty and returns true.
+bool ScanIniFile(const QString& path, const std::function<void(const IniLine&)>& onLine);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "iniline.h"
+#include "textcoding.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An INI file held in memory for changing some of its values. Everything a
+// change does not touch keeps its bytes: encoding and byte-order mark, line
+// ends, comments, blank lines, spacing, letter case, order, and sections and
+// keys of other programs. Lines are understood exactly as IniLineScanner
+// understands them, so a change lands on the entry a reader would read.
+class IniText {
+public:
+    // An empty text: written as bytes without a mark, with CRLF line ends.
+    IniText() = default;
+    static IniText FromBytes(std::string_view bytes);
+    std::string ToBytes() const;
+
+    // Gives 'key' in the first section named 'section' the value 'value'
+    // (all ASCII). The first entry of that key keeps its line up to and
+    // including "=" and gets the new value after it. A missing key is added
+    // after the last entry of the section, or right after its header; a
+    // missing section is added at the end. Added lines end with the text's
+    // own line end.
+    void SetValue(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    struct Line {
+        std::u16string text;  // without its line end
+        std::u16string end;   // CRLF, CR, LF, or empty for a last line without one
+        IniLine::Kind kind;
+        IniName name;
+    };
+
+    static Line MakeLine(std::u16string text, std::u16string end);
+    void AddLine(std::u16string text, std::u16string end);
+    void InsertLine(std::size_t at, std::u16string text);
+    std::optional<std::size_t> FindSection(std::string_view section) const;
+
+    std::vector<Line> lines_;
+    TextEncoding encoding_ = TextEncoding::Bytes;
+    std::optional<char> leftoverByte_;
+    std::u16string lineEnd_ = u"\r\n";
+};

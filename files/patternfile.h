@@ -1,0 +1,28 @@
+#pragma once
+
+#include "inifileexception.h"
+#include "patternstate.h"
+
+#include <QString>
+
+// A pattern file is INI text: section "Pattern" holds keys "Cell-1" ..
+// "Cell-63", section "Stencil" holds "Thread-1" .. "Thread-16", and each value
+// is a colour in signed decimal. The current colour is not part of it.
+
+// The colour of an entry whose value cannot be read: a dark red.
+inline constexpr TColor MissingValueColor = 100;
+
+// Sets cells 1..63 and then threads 1..16 of 'state' from the file at 'path',
+// one entry after the other through the state's setters, so a listener hears
+// of each change in that order. Never fails: an entry that is missing or
+// cannot be read (no file, no section, no key, a bad value, a file that cannot
+// be read) takes MissingValueColor. The current colour stays as it is, and no
+// marker is brought in line with its cells.
+void ReadPatternFile(const QString& path, PatternState& state);
+
+// Stores the 79 colours of 'state' in the file at 'path', creating it if there
+// is none. An existing file keeps everything else it holds, byte for byte.
+// The new content replaces the old in one step: on failure the file is left as
+// it was and EIniFileException is thrown. An existing file that cannot be
+// read is not overwritten (its other content would be lost): that throws too.
+void WritePatternFile(const QString& path, const PatternState& state);

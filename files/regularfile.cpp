@@ -1,0 +1,58 @@
+#include "regularfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+RegularFileReader::RegularFileReader(const QString& path)
+{
+    // O_NONBLOCK keeps open() from waiting for a FIFO's writer; for a
+    // regular file it changes nothing.
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        state_ = errno == ENOENT ? State::Missing : State::Refused;
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        state_ = State::Refused;
+        return;
+    }
+    state_ = State::Open;
+}
+
+RegularFileReader::~RegularFileReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::int64_t RegularFileReader::Read(char* buffer, std::size_t capacity)
+{
+    if (fd_ < 0)
+        return -1;
+    for (;;) {
+        const ssize_t count = ::read(fd_, buffer, capacity);
+        if (count >= 0 || errno != EINTR)
+            return count;
+    }
+}
+
+std::optional<std::string> RegularFileReader::ReadAll()
+{
+    std::string content;
+    char chunk[64 * 1024];
+    for (;;) {
+        const std::int64_t count = Read(chunk, sizeof chunk);
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return content;
+        content.append(chunk, static_cast<std::size_t>(count));
+    }
+}

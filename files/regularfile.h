@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A file opened for reading only when it is a regular file. Opening never
+// waits: a FIFO without a writer, a device or a directory is refused rather
+// than blocking the one thread the program has.
+class RegularFileReader {
+public:
+    enum class State {
+        Open,
+        Missing,  // nothing at all at the path
+        Refused,  // something is there (or the way to it fails) that cannot be read as a file
+    };
+
+    explicit RegularFileReader(const QString& path);
+    ~RegularFileReader();
+    RegularFileReader(const RegularFileReader&) = delete;
+    RegularFileReader& operator=(const RegularFileReader&) = delete;
+
+    State state() const { return state_; }
+
+    // Reads up to 'capacity' bytes: their count, 0 at the end, -1 on a read error.
+    std::int64_t Read(char* buffer, std::size_t capacity);
+    // The rest of the file, or nothing on a read error.
+    std::optional<std::string> ReadAll();
+
+private:
+    int fd_ = -1;
+    State state_ = State::Refused;
+};
