@@ -2,6 +2,7 @@
 
 #include "formdescription.h"
 #include "formevents.h"
+#include "separatorrule.h"
 #include "tform1.h"
 #include "tgroupbox.h"
 #include "timage.h"
@@ -65,14 +66,17 @@ void CreateMenu(BuiltForm& built, QWidget* window)
     built.menuBar = new QMenuBar(window);
     built.menu = built.menuBar->addMenu(MenuTitle);
     built.menu->setObjectName("N1");
-    // Runs of separators collapse, so "N8" never shows.
-    built.menu->setSeparatorsCollapsible(true);
+    built.menu->setSeparatorsCollapsible(false);  // our own rule below decides
     for (const MenuItemSpec& item : MenuItems()) {
         QAction* action = item.caption == "-" ? built.menu->addSeparator()
                                               : built.menu->addAction(item.caption);
         action->setObjectName(item.name);
         built.menuItems.insert(item.name, action);
     }
+    // Each time the drop-down opens, as the items' visibility may have changed.
+    QMenu* menu = built.menu;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { HideRedundantSeparators(*menu); });
+    HideRedundantSeparators(*menu);
 }
 
 void Bind(TForm1& form, const BuiltForm& built, const EventBinding& binding)

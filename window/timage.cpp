@@ -31,3 +31,9 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
     if (click_.Release(event, rect()))
         emit Click();
 }
+
+// The second press of a double click does not start another click.
+void TImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}

@@ -63,3 +63,9 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 void TLabel::enterEvent(QEnterEvent*) { emit MouseEnter(); }
 
 void TLabel::leaveEvent(QEvent*) { emit MouseLeave(); }
+
+// The second press of a double click does not start another click.
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}

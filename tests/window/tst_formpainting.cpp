@@ -31,8 +31,8 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             auto* widget = static_cast<QWidget*>(watched);
-            const QRect rect = static_cast<QPaintEvent*>(event)->rect();
-            painted += rect.translated(widget->mapTo(form_.Client(), QPoint(0, 0)));
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            painted += region.translated(widget->mapTo(form_.Client(), QPoint(0, 0)));
             widgets << widget->objectName();
         }
         return false;

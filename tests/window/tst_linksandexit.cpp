@@ -1,4 +1,5 @@
 #include "formfixture.h"
+#include "timage.h"
 #include "tlabel.h"
 
 #include <QMenu>
@@ -99,6 +100,8 @@ void TestLinksAndExit::linkLabelsTurnBlueUnderThePointer()
     const QPoint inside = f.WindowPoint(label->mapTo(f.form.Client(), label->rect().center()));
     const QPoint outside = f.WindowPoint({231, 300});
 
+    // The pointer comes into the new window from elsewhere.
+    QTest::mouseMove(window, outside - QPoint(5, 5));
     QTest::mouseMove(window, outside);
     QCOMPARE(label->FontColor(), clWindowText);
     QTest::mouseMove(window, inside);

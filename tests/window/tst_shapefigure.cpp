@@ -32,8 +32,10 @@ void TestShapeFigure::figureInItsBox_data()
                                    << QRect(0, 0, 196, 22) << 5;
     QTest::newRow("square below: odd surplus goes down")
         << QSize(10, 15) << ShapeKind::RoundSquare << 1 << QRect(0, 2, 10, 10) << 2;
-    QTest::newRow("pen 0 shrinks by one") << QSize(44, 23) << ShapeKind::RoundSquare << 0
-                                          << QRect(10, 0, 22, 22) << 5;
+    QTest::newRow("pen 0 draws like pen 1") << QSize(44, 23) << ShapeKind::RoundSquare << 0
+                                            << QRect(10, 0, 23, 23) << 5;
+    QTest::newRow("pen 2 moves in and shrinks") << QSize(30, 30) << ShapeKind::RoundRect << 2
+                                                << QRect(1, 1, 29, 29) << 7;
     QTest::newRow("pen 3 moves inwards") << QSize(30, 30) << ShapeKind::RoundRect << 3
                                          << QRect(1, 1, 28, 28) << 7;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+class QMenu;
+
+// Hides the separators a drop-down does not need: those at the start or the
+// end of the visible items, and in a run of separators all but the last.
+// A hidden separator shows again once it is needed.
+void HideRedundantSeparators(QMenu& menu);
