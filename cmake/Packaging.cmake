@@ -1,0 +1,22 @@
+# The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install`
+# puts in place, under /usr. Its dependencies on the Qt libraries come from dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kumi16)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts: 1.1.0.0
+set(CPACK_PACKAGE_VENDOR "Kumi16")
+set(CPACK_PACKAGE_CONTACT "Kumi16 <kumi16@${KUMI16_SITE_HOST}>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "http://${KUMI16_SITE_HOST}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design the colours of a round 16-thread kumihimo braid")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Kumi16 lays out the colours of a round kumihimo braid made with 16 threads
+on a braiding disk. Pick a colour and press a cell of the braid diagram or a
+thread marker on the disk: the whole thread takes that colour. Designs are
+kept in small .kumi files. The interface is in Russian.]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window is drawn for Tahoma and Courier New; Liberation Mono stands in for the latter.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+include(CPack)

@@ -1,0 +1,23 @@
+"""What an installation of Kumi16 holds, relative to its prefix, and helpers that the
+installation and package checks share."""
+
+import struct
+
+APP_ID = "org.example.Kumi16"
+ICON_SIZES = (16, 24, 32, 48)
+
+INSTALLED_FILES = sorted(
+    ["bin/kumi16",
+     "share/applications/%s.desktop" % APP_ID,
+     "share/metainfo/%s.metainfo.xml" % APP_ID,
+     "share/mime/packages/%s.xml" % APP_ID,
+     "share/icons/hicolor/scalable/apps/%s.svg" % APP_ID]
+    + ["share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in ICON_SIZES])
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise AssertionError("%s is not a PNG" % path)
+    return struct.unpack(">II", head[16:24])
