@@ -1,5 +1,6 @@
 // Start-up: the toolkit, the one main window, the message loop.
 #include "nosettings.h"
+#include "productsettings.h"
 #include "qtplatformservices.h"
 #include "tform1.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kumi16");
+    QApplication::setApplicationVersion(ProgramVersion);
     KeepNoSettings();
 
     // Qt's own dialogs speak the desktop's language where Qt has it.
