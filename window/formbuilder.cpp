@@ -91,14 +91,17 @@ void Bind(TForm1& form, const BuiltForm& built, const EventBinding& binding)
     QWidget* control = built.controls.value(binding.control);
     if (auto* shape = qobject_cast<TShape*>(control)) {
         QObject::connect(shape, &TShape::MouseDown, &form, run);
-    } else if (auto* label = qobject_cast<TLabel*>(control)) {
-        auto signal = binding.event == FormEvent::Click        ? &TLabel::Click
-                      : binding.event == FormEvent::MouseEnter ? &TLabel::MouseEnter
-                                                               : &TLabel::MouseLeave;
-        QObject::connect(label, signal, &form, [run, label] { run(label); });
-    } else if (auto* image = qobject_cast<TImage*>(control)) {
-        QObject::connect(image, &TImage::Click, &form, [run, image] { run(image); });
+        return;
     }
+    auto* label = qobject_cast<TLabel*>(control);
+    auto* clickable = qobject_cast<ClickableControl*>(control);
+    auto runWithSender = [run, control] { run(control); };
+    if (binding.event == FormEvent::Click && clickable)
+        QObject::connect(clickable, &ClickableControl::Click, &form, runWithSender);
+    else if (binding.event == FormEvent::MouseEnter && label)
+        QObject::connect(label, &TLabel::MouseEnter, &form, runWithSender);
+    else if (binding.event == FormEvent::MouseLeave && label)
+        QObject::connect(label, &TLabel::MouseLeave, &form, runWithSender);
 }
 
 } // namespace

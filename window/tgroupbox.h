@@ -1,15 +1,24 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QWidget>
 
-// A panel: the desktop's group box with its caption in the panel's font,
-// over the button-face colour. Its controls are placed from its box corner.
-class TGroupBox : public QGroupBox {
+// A panel: a frame with a caption, in the button-face colour. The caption
+// stands at the top, 8 pixels from the left edge, in the panel's font; the
+// frame's top edge runs through the middle of the caption's height and stays
+// open behind it. Its controls are placed from its box corner.
+class TGroupBox : public QWidget {
     Q_OBJECT
 
 public:
     TGroupBox(const QString& caption, QWidget* parent);
 
+    QString Caption() const { return caption_; }
+    // Where the caption is drawn, in the panel's coordinates.
+    QRect CaptionRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };

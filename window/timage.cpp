@@ -1,13 +1,11 @@
 #include "timage.h"
 
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 
 TImage::TImage(const QString& picturePath, QWidget* parent)
-    : QWidget(parent)
+    : ClickableControl(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
     // The banner's frames are identical, so its first frame is the whole picture.
     QImageReader reader(picturePath);
     picture_ = QPixmap::fromImage(reader.read());
@@ -17,23 +15,4 @@ void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
-}
-
-void TImage::mousePressEvent(QMouseEvent* event)
-{
-    click_.Press(event);
-    event->accept();
-}
-
-void TImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (click_.Release(event, rect()))
-        emit Click();
-}
-
-// The second press of a double click does not start another click.
-void TImage::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
 }

@@ -3,13 +3,11 @@
 #include "screencolor.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
-TLabel::TLabel(QWidget* parent) : QWidget(parent)
+TLabel::TLabel(QWidget* parent) : ClickableControl(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void TLabel::SetCaption(const QString& caption)
@@ -47,25 +45,6 @@ void TLabel::paintEvent(QPaintEvent*)
     painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event)
-{
-    click_.Press(event);
-    event->accept();
-}
-
-void TLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (click_.Release(event, rect()))
-        emit Click();
-}
-
 void TLabel::enterEvent(QEnterEvent*) { emit MouseEnter(); }
 
 void TLabel::leaveEvent(QEvent*) { emit MouseLeave(); }
-
-// The second press of a double click does not start another click.
-void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}

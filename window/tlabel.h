@@ -1,14 +1,11 @@
 #pragma once
 
+#include "clickablecontrol.h"
 #include "tcolor.h"
 
-#include "clicktracker.h"
-
-#include <QWidget>
-
 // One line of text with no background, sized to its text and keeping its left
-// edge. A left press and release inside the box is a click.
-class TLabel : public QWidget {
+// edge.
+class TLabel : public ClickableControl {
     Q_OBJECT
 
 public:
@@ -21,15 +18,11 @@ public:
     TColor FontColor() const { return fontColor_; }
 
 signals:
-    void Click();
     void MouseEnter();
     void MouseLeave();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -38,5 +31,4 @@ private:
 
     QString caption_;
     TColor fontColor_ = clWindowText;
-    ClickTracker click_;
 };

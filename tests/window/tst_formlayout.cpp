@@ -1,3 +1,4 @@
+#include "formevents.h"
 #include "formfixture.h"
 #include "tgroupbox.h"
 #include "tlabel.h"
@@ -33,6 +34,7 @@ private slots:
     void windowIsFixedWithItsCaption();
     void menuShowsSixCommandsAndTwoSeparators();
     void cellTagsAreTheirThreads();
+    void everyEventNamesAControlOfTheForm();
 };
 
 void TestFormLayout::everyBoxIsWhereTheFormPutsIt_data()
@@ -187,6 +189,21 @@ void TestFormLayout::cellTagsAreTheirThreads()
     QCOMPARE(f.form.Shape[25]->Tag, 7);
     for (int n = 1; n <= CellCount; ++n)
         QCOMPARE(f.form.Shape[n]->Tag, ThreadMap[n]);
+}
+
+void TestFormLayout::everyEventNamesAControlOfTheForm()
+{
+    FormFixture f;
+    QSet<QString> bound;
+    for (const EventBinding& binding : FormEvents()) {
+        QVERIFY2(f.form.findChild<QObject*>(binding.control), qPrintable(binding.control));
+        bound << binding.control;
+    }
+    // Only these controls react; the disk, the other labels and the panels do not.
+    for (const QString& inert : {"Stanok", "Label2", "Label3", "Label4", "Label6", "Label7",
+                                 "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5", "N1"})
+        QVERIFY(!bound.contains(inert));
+    QCOMPARE(bound.size(), 16 + 63 + 1 + 2 + 1 + 6);
 }
 
 QTEST_MAIN(TestFormLayout)

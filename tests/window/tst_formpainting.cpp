@@ -1,5 +1,6 @@
 #include "formfixture.h"
 #include "screencolor.h"
+#include "tgroupbox.h"
 #include "tlabel.h"
 #include "tshape.h"
 
@@ -55,6 +56,7 @@ private slots:
     void swatchShowsTheInactiveCaptionGradient();
     void changedThreadRepaintsOnlyItsShapes();
     void recolouredCellKeepsItsBlackBorders();
+    void panelFrameRunsThroughTheMiddleOfItsCaption();
 };
 
 void TestFormPainting::cellsAreWhiteWithABlackOutline()
@@ -164,6 +166,25 @@ void TestFormPainting::recolouredCellKeepsItsBlackBorders()
     QCOMPARE(Pixel(image, 44, 92), Black);  // shared with Shape6
     QCOMPARE(Pixel(image, 33, 121), Black); // shared with Shape10
     QCOMPARE(Pixel(image, 55, 120), White); // Shape6 (thread 6) unchanged
+}
+
+void TestFormPainting::panelFrameRunsThroughTheMiddleOfItsCaption()
+{
+    FormFixture f;
+    const QImage image = Render(f.form);
+    const QRgb dark = SystemColor(16).rgb();
+    TGroupBox* panel = f.form.GroupBox3;  // (235, 470) 437 x 51
+    const QRect caption = panel->CaptionRect().translated(235, 470);
+    const int top = 470 + caption.height() / 2;
+
+    QCOMPARE(image.pixel(235 + 300, top), dark);       // top edge, right of the caption
+    QCOMPARE(image.pixel(235, 470 + 40), dark);        // left edge on the box
+    QCOMPARE(image.pixel(235 + 200, 470 + 49), dark);  // bottom edge, light line below it
+    QCOMPARE(image.pixel(235 + 436, 470 + 40), SystemColor(20).rgb());  // right edge, light line
+    QCOMPARE(caption.left(), 235 + 8);
+    for (int x = caption.left(); x <= caption.right(); ++x)
+        QVERIFY2(image.pixel(x, top) != dark, "the frame runs through the caption");
+    QCOMPARE(image.pixel(caption.left() - 2, top), dark);
 }
 
 QTEST_MAIN(TestFormPainting)
