@@ -7,6 +7,8 @@
 
 #include <QSaveFile>
 
+#include <unistd.h>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -120,8 +122,15 @@ bool ReplaceContent(const QString& path, const std::string& bytes)
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return file.commit();  // fails, and discards the temporary file, after a failed write
+    // A small write only fills QSaveFile's buffer; the real write comes with
+    // the flush, and Qt 6.4's commit() ignores a flush that fails (a full
+    // disk) and puts the cut-short file in place. So flush here, and sync
+    // here too, as commit() ignores a failed sync as well. A QSaveFile
+    // destroyed without commit() discards what it wrote.
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size || !file.flush() || ::fdatasync(file.handle()) != 0)
+        return false;
+    return file.commit();
 }
 
 } // namespace
