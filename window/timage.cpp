@@ -9,7 +9,7 @@ TImage::TImage(const QString& picturePath, QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     // The banner's frames are identical, so its first frame is the whole picture.
-    QImageReader reader(picturePath);
+    QImageReader reader(picturePath, "gif");
     picture_ = QPixmap::fromImage(reader.read());
 }
 
