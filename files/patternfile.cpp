@@ -150,12 +150,14 @@ void ReadPatternFile(const QString& path, PatternState& state)
 void WritePatternFile(const QString& path, const PatternState& state)
 {
     IniText text = LoadForUpdate(path);
+    std::vector<IniText::Entry> cells;
     for (int cell = 1; cell <= CellCount; ++cell)
-        text.SetValue(CellSection.section, KeyName(CellSection, cell),
-                      FormatColorValue(state.CellColor(cell)));
+        cells.push_back({KeyName(CellSection, cell), FormatColorValue(state.CellColor(cell))});
+    text.SetValues(CellSection.section, cells);
+    std::vector<IniText::Entry> threads;
     for (int thread = 1; thread <= ThreadCount; ++thread)
-        text.SetValue(ThreadSection.section, KeyName(ThreadSection, thread),
-                      FormatColorValue(state.ThreadColor(thread)));
+        threads.push_back({KeyName(ThreadSection, thread), FormatColorValue(state.ThreadColor(thread))});
+    text.SetValues(ThreadSection.section, threads);
 
     if (!ReplaceContent(path, text.ToBytes()))
         throw EIniFileException(path);
