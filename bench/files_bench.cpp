@@ -7,6 +7,9 @@
 // - the same with the sync, as the program saves.
 // Every save calls fdatasync() on the new content before it is renamed into
 // place; this program counts the calls and prints them per save.
+// For scale, the least that replacing a file of that size costs on the same
+// file system: read the old file, write a nameless new one, link it beside
+// the old one and rename it over it, in plain system calls, without a sync.
 #include "patternfile.h"
 #include "report.h"
 #include "targetreporter.h"
@@ -19,6 +22,10 @@
 #include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/vfs.h>
 
 namespace {
@@ -78,6 +85,32 @@ void Write(benchmark::State& state, bool sync)
     state.counters["syncs_per_save"] = double(syncCalls - syncsBefore) / double(state.iterations());
 }
 
+void BareReplace(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(folder->filePath("bare.kumi"));
+    const QByteArray temporary = path + ".new";
+    const QByteArray folderPath = QFile::encodeName(folder->path());
+    WritePatternFile(folder->filePath("bare.kumi"), Design(0x102030));
+    char old[4096];
+    for (auto _ : state) {
+        const int in = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        ::fstat(in, &info);
+        const ssize_t size = ::read(in, old, sizeof old);
+        benchmark::DoNotOptimize(::read(in, old, sizeof old));
+        ::close(in);
+        const int out = ::open(folderPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+        benchmark::DoNotOptimize(::write(out, old, static_cast<std::size_t>(size)));
+        const std::string self = "/proc/self/fd/" + std::to_string(out);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) != 0
+            || ::rename(temporary.constData(), path.constData()) != 0) {
+            state.SkipWithError("the plain replace failed");
+            break;
+        }
+        ::close(out);
+    }
+}
+
 void WriteFileWithoutSync(benchmark::State& state) { Write(state, false); }
 void WriteFileWithSync(benchmark::State& state) { Write(state, true); }
 
@@ -111,6 +144,8 @@ int main(int argc, char* argv[])
         ->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.1);
     benchmark::RegisterBenchmark("WriteFileWithSync", WriteFileWithSync)
         ->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.1);
+    benchmark::RegisterBenchmark("BareReplace", BareReplace)
+        ->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.1);
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
@@ -121,6 +156,8 @@ int main(int argc, char* argv[])
                  collector.medians["WriteFileWithoutSync"].microseconds, "us", Goal::Below, 50);
     ReportInfo("write a pattern file, with the disk sync (median)",
                collector.medians["WriteFileWithSync"].microseconds, "us");
+    ReportInfo("least cost of replacing such a file here, no sync (median)",
+               collector.medians["BareReplace"].microseconds, "us");
     ReportInfo("fdatasync calls per save",
                collector.medians["WriteFileWithSync"].counters["syncs_per_save"], "");
     return 0;
