@@ -270,8 +270,8 @@ void TestSaveFaults::killedSaveLeavesAWholeDesign()
     quint32 seed = QRandomGenerator::global()->generate();
     if (qEnvironmentVariableIsSet("KUMI16_KILL_SEED"))
         seed = qEnvironmentVariableIntValue("KUMI16_KILL_SEED");
-    qInfo("killing the saving process %d times within %lld us of its saves; KUMI16_KILL_SEED=%u repeats this",
-          Kills, 4 * saveMicroseconds, seed);
+    qInfo("killing the saving process %d times, a save taking %lld us; KUMI16_KILL_SEED=%u repeats this",
+          Kills, saveMicroseconds, seed);
     QRandomGenerator random(seed);
 
     QMap<QString, int> found;
@@ -281,7 +281,10 @@ void TestSaveFaults::killedSaveLeavesAWholeDesign()
         saver.start(QStringLiteral(KUMI16_SAVE_LOOP), {path});
         QVERIFY2(saver.waitForReadyRead(30000), "the saving process did not start saving");
         QCOMPARE(saver.readAll(), QByteArray("ready\n"));
-        QThread::usleep(random.bounded(static_cast<quint32>(4 * saveMicroseconds)));
+        // Mostly within the next few saves; every tenth kill later on, so that
+        // both designs turn up even when saves take longer than measured.
+        const qint64 within = (kill % 10 == 0 ? 100 : 4) * saveMicroseconds;
+        QThread::usleep(random.bounded(static_cast<quint32>(within)));
         saver.kill();
         QVERIFY(saver.waitForFinished(30000));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
