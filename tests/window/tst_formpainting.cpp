@@ -3,6 +3,7 @@
 #include "tlabel.h"
 #include "tshape.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 
 namespace {
@@ -55,6 +56,7 @@ private slots:
     void swatchShowsTheInactiveCaptionGradient();
     void changedThreadRepaintsOnlyItsShapes();
     void recolouredCellKeepsItsBlackBorders();
+    void repaintingControlsLeavesTheWindowAsItWas();
 };
 
 void TestFormPainting::cellsAreWhiteWithABlackOutline()
@@ -164,6 +166,23 @@ void TestFormPainting::recolouredCellKeepsItsBlackBorders()
     QCOMPARE(Pixel(image, 44, 92), Black);  // shared with Shape6
     QCOMPARE(Pixel(image, 33, 121), Black); // shared with Shape10
     QCOMPARE(Pixel(image, 55, 120), White); // Shape6 (thread 6) unchanged
+}
+
+void TestFormPainting::repaintingControlsLeavesTheWindowAsItWas()
+{
+    FormFixture f;
+    QTest::qWait(50);  // the first paint is done, and the panels have pictures of themselves
+    const auto windowPixels = [&f] {
+        return static_cast<QImage*>(f.form.backingStore()->paintDevice())->copy();
+    };
+    const QImage before = windowPixels();
+
+    // Each repaints what lies behind it too: the panels and the disk.
+    for (QWidget* control : f.form.Client()->findChildren<TShape*>())
+        control->update();
+    QTest::qWait(50);
+
+    QCOMPARE(windowPixels(), before);
 }
 
 QTEST_MAIN(TestFormPainting)
