@@ -89,10 +89,46 @@ void IniLineScanner::Feed(char16_t unit)
     }
 }
 
+// The same as feeding the units one by one, but a run that cannot change
+// the line's meaning is passed over at once: the rest of a comment, a key
+// already too long up to its "=", and a value beyond what is kept of it.
 void IniLineScanner::Feed(std::u16string_view units)
 {
-    for (char16_t unit : units)
-        Feed(unit);
+    while (!units.empty()) {
+        if (phase_ == Phase::Comment)
+            return;
+        if (phase_ == Phase::Value) {
+            FeedValue(units);
+            return;
+        }
+        if (phase_ == Phase::Key && name_.TooLong()) {
+            const std::size_t equals = units.find(u'=');
+            if (equals == units.npos)
+                return;
+            units.remove_prefix(equals);
+        }
+        Feed(units.front());
+        units.remove_prefix(1);
+    }
+}
+
+void IniLineScanner::FeedValue(std::u16string_view units)
+{
+    if (valueLength_ == 0) {
+        const auto first = std::find_if_not(units.begin(), units.end(), IsIniBlank);
+        units.remove_prefix(static_cast<std::size_t>(first - units.begin()));
+        if (units.empty())
+            return;
+    }
+    if (valueHead_.size() < MaxValueLength + 1)
+        valueHead_.append(units.substr(0, MaxValueLength + 1 - valueHead_.size()));
+    const auto last = std::find_if_not(units.rbegin(), units.rend(), IsIniBlank);
+    if (last != units.rend()) {
+        const auto lastIndex = static_cast<std::uint64_t>(units.rend() - last) - 1;
+        trimmedLength_ = valueLength_ + lastIndex + 1;
+        lastNonBlank_ = *last;
+    }
+    valueLength_ += units.size();
 }
 
 void IniLineScanner::FeedValue(char16_t unit)

@@ -64,6 +64,7 @@ private:
     enum class Phase { LineStart, Comment, Header, Key, Value };
 
     void FeedValue(char16_t unit);
+    void FeedValue(std::u16string_view units);
     void FinishValue();
     void Reset();
 

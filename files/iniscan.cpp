@@ -3,6 +3,7 @@
 #include "regularfile.h"
 #include "textcoding.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -14,11 +15,15 @@ constexpr std::size_t ChunkSize = 64 * 1024;
 void FeedUnits(std::u16string_view units, IniLineScanner& scanner,
                const std::function<void(const IniLine&)>& onLine)
 {
-    for (char16_t unit : units) {
-        if (unit == u'\r' || unit == u'\n')
-            onLine(scanner.Finish());
-        else
-            scanner.Feed(unit);
+    const auto isLineEnd = [](char16_t unit) { return unit == u'\r' || unit == u'\n'; };
+    for (;;) {
+        const auto end = std::find_if(units.begin(), units.end(), isLineEnd);
+        const auto length = static_cast<std::size_t>(end - units.begin());
+        scanner.Feed(units.substr(0, length));
+        if (end == units.end())
+            return;
+        onLine(scanner.Finish());
+        units.remove_prefix(length + 1);
     }
 }
 

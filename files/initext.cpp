@@ -1,5 +1,8 @@
 #include "initext.h"
 
+#include <iterator>
+#include <unordered_map>
+
 namespace {
 
 std::u16string FromAscii(std::string_view ascii)
@@ -15,6 +18,16 @@ std::size_t LineEndLength(std::u16string_view units, std::size_t at)
     if (units[at] != u'\r')
         return 0;
     return at + 1 < units.size() && units[at + 1] == u'\n' ? 2 : 1;
+}
+
+// Keys compare as IniName::Is compares them: ASCII letters without regard to case.
+std::u16string AsciiLowerCase(std::u16string_view text)
+{
+    std::u16string lower(text);
+    for (char16_t& unit : lower)
+        if (unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+    return lower;
 }
 
 } // namespace
@@ -67,38 +80,60 @@ std::string IniText::ToBytes() const
 
 void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::u16string entry = FromAscii(key) + u'=' + FromAscii(value);
+    SetValues(section, {Entry{std::string(key), std::string(value)}});
+}
+
+void IniText::SetValues(std::string_view section, const std::vector<Entry>& entries)
+{
+    const auto entryLine = [](const Entry& entry) {
+        return FromAscii(entry.key) + u'=' + FromAscii(entry.value);
+    };
     const auto header = FindSection(section);
     if (!header) {
-        if (!lines_.empty() && lines_.back().end.empty())
-            lines_.back().end = lineEnd_;
+        EndLastLine();
         AddLine(u'[' + FromAscii(section) + u']', lineEnd_);
-        AddLine(entry, lineEnd_);
+        for (const Entry& entry : entries)
+            AddLine(entryLine(entry), lineEnd_);
         return;
     }
 
+    // The first line of each key in the section, and the end of its entries.
+    std::unordered_map<std::u16string, std::size_t> firstLineOfKey;
     std::size_t afterLastEntry = *header + 1;
     for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
-        Line& line = lines_[i];
+        const Line& line = lines_[i];
         if (line.kind == IniLine::Kind::Section)
             break;
         if (line.kind != IniLine::Kind::Entry)
             continue;
-        if (line.name.Is(key)) {
-            line.text.resize(line.text.find(u'=') + 1);
-            line.text += FromAscii(value);
-            return;
-        }
         afterLastEntry = i + 1;
+        if (!line.name.TooLong())
+            firstLineOfKey.try_emplace(AsciiLowerCase(line.name.Text()), i);
     }
-    InsertLine(afterLastEntry, entry);
+
+    std::vector<Line> added;
+    for (const Entry& entry : entries) {
+        const auto found = firstLineOfKey.find(AsciiLowerCase(FromAscii(entry.key)));
+        if (found == firstLineOfKey.end()) {
+            added.push_back(MakeLine(entryLine(entry), lineEnd_));
+            continue;
+        }
+        std::u16string& text = lines_[found->second].text;
+        text.resize(text.find(u'=') + 1);
+        text += FromAscii(entry.value);
+    }
+    if (added.empty())
+        return;
+    if (lines_[afterLastEntry - 1].end.empty())
+        lines_[afterLastEntry - 1].end = lineEnd_;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(afterLastEntry),
+                  std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
 }
 
 IniText::Line IniText::MakeLine(std::u16string text, std::u16string end)
 {
-    IniLineScanner scanner;
-    scanner.Feed(text);
-    const IniLine& meaning = scanner.Finish();
+    scanner_.Feed(text);
+    const IniLine& meaning = scanner_.Finish();
     return Line{std::move(text), std::move(end), meaning.kind, meaning.name};
 }
 
@@ -107,11 +142,11 @@ void IniText::AddLine(std::u16string text, std::u16string end)
     lines_.push_back(MakeLine(std::move(text), std::move(end)));
 }
 
-void IniText::InsertLine(std::size_t at, std::u16string text)
+// Gives a last line without a line end the text's own, before lines follow it.
+void IniText::EndLastLine()
 {
-    if (at > 0 && lines_[at - 1].end.empty())
-        lines_[at - 1].end = lineEnd_;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), MakeLine(std::move(text), lineEnd_));
+    if (!lines_.empty() && lines_.back().end.empty())
+        lines_.back().end = lineEnd_;
 }
 
 std::optional<std::size_t> IniText::FindSection(std::string_view section) const

@@ -28,6 +28,14 @@ public:
     // own line end.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
+    // Sets several keys of one section: the same text as SetValue for each
+    // entry in turn, in one pass over the lines. The keys must differ.
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    void SetValues(std::string_view section, const std::vector<Entry>& entries);
+
 private:
     struct Line {
         std::u16string text;  // without its line end
@@ -36,13 +44,14 @@ private:
         IniName name;
     };
 
-    static Line MakeLine(std::u16string text, std::u16string end);
+    Line MakeLine(std::u16string text, std::u16string end);
     void AddLine(std::u16string text, std::u16string end);
-    void InsertLine(std::size_t at, std::u16string text);
+    void EndLastLine();
     std::optional<std::size_t> FindSection(std::string_view section) const;
 
     std::vector<Line> lines_;
     TextEncoding encoding_ = TextEncoding::Bytes;
     std::optional<char> leftoverByte_;
     std::u16string lineEnd_ = u"\r\n";
+    IniLineScanner scanner_;  // reused for every line, keeping its buffers
 };

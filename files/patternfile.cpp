@@ -7,6 +7,8 @@
 
 #include <QSaveFile>
 
+#include <unistd.h>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -120,8 +122,15 @@ bool ReplaceContent(const QString& path, const std::string& bytes)
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return file.commit();  // fails, and discards the temporary file, after a failed write
+    // A small write only fills QSaveFile's buffer; the real write comes with
+    // the flush, and Qt 6.4's commit() ignores a flush that fails (a full
+    // disk) and puts the cut-short file in place. So flush here, and sync
+    // here too, as commit() ignores a failed sync as well. A QSaveFile
+    // destroyed without commit() discards what it wrote.
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size || !file.flush() || ::fdatasync(file.handle()) != 0)
+        return false;
+    return file.commit();
 }
 
 } // namespace
@@ -141,12 +150,14 @@ void ReadPatternFile(const QString& path, PatternState& state)
 void WritePatternFile(const QString& path, const PatternState& state)
 {
     IniText text = LoadForUpdate(path);
+    std::vector<IniText::Entry> cells;
     for (int cell = 1; cell <= CellCount; ++cell)
-        text.SetValue(CellSection.section, KeyName(CellSection, cell),
-                      FormatColorValue(state.CellColor(cell)));
+        cells.push_back({KeyName(CellSection, cell), FormatColorValue(state.CellColor(cell))});
+    text.SetValues(CellSection.section, cells);
+    std::vector<IniText::Entry> threads;
     for (int thread = 1; thread <= ThreadCount; ++thread)
-        text.SetValue(ThreadSection.section, KeyName(ThreadSection, thread),
-                      FormatColorValue(state.ThreadColor(thread)));
+        threads.push_back({KeyName(ThreadSection, thread), FormatColorValue(state.ThreadColor(thread))});
+    text.SetValues(ThreadSection.section, threads);
 
     if (!ReplaceContent(path, text.ToBytes()))
         throw EIniFileException(path);

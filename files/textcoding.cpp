@@ -70,8 +70,10 @@ bool TextDecoder::DecideEncoding(bool atEnd)
 void TextDecoder::AppendUnits(std::string_view bytes, std::u16string& units)
 {
     if (!IsUtf16(encoding_)) {
-        for (char byte : bytes)
-            units.push_back(static_cast<unsigned char>(byte));
+        const std::size_t start = units.size();
+        units.resize(start + bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            units[start + i] = static_cast<unsigned char>(bytes[i]);
         return;
     }
     const bool littleEndian = encoding_ == TextEncoding::Utf16LE;

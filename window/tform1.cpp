@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 
 TForm1* Form1 = nullptr;
@@ -23,11 +24,14 @@ T* Component(const BuiltForm& built, const QString& name)
     return qobject_cast<T*>(built.controls.value(name));
 }
 
+// The pictures are read as PNG by name: QIcon::addFile() would ask every
+// image format plugin whether it knows the file, loading them all, which
+// costs more at start-up than the rest of the window.
 QIcon ApplicationIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48})
-        icon.addFile(QString(":/assets/icons/hicolor/%1x%1/apps/kumi16.png").arg(size));
+        icon.addPixmap(QPixmap(QString(":/assets/icons/hicolor/%1x%1/apps/kumi16.png").arg(size), "PNG"));
     return icon;
 }
 

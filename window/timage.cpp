@@ -7,7 +7,7 @@ TImage::TImage(const QString& picturePath, QWidget* parent)
     : ClickableControl(parent)
 {
     // The banner's frames are identical, so its first frame is the whole picture.
-    QImageReader reader(picturePath);
+    QImageReader reader(picturePath, "gif");
     picture_ = QPixmap::fromImage(reader.read());
 }
 

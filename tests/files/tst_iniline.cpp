@@ -117,6 +117,15 @@ void TestIniLine::readsOneLine()
     fresh.Feed(Units(line));
     QCOMPARE(Describe(fresh.Finish()), meaning);
 
+    // Fed one unit at a time, or in pieces that split runs anywhere.
+    const std::u16string_view units = Units(line);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{2049}}) {
+        IniLineScanner pieces;
+        for (std::size_t at = 0; at < units.size(); at += piece)
+            pieces.Feed(units.substr(at, piece));
+        QCOMPARE(Describe(pieces.Finish()), meaning);
+    }
+
     // A scanner that has read other lines reads this one the same.
     IniLineScanner used;
     for (const char16_t* before : {u"[a]b]  ", u"k='v  ", u"[x", u"; c"}) {

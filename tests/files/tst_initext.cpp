@@ -74,6 +74,10 @@ void TestIniText::setsValues_data()
     QTest::newRow("new key after the last entry of its section")
         << QByteArray("[Pattern]\nA=1\n; a=2\nno key here\n\n[Other]\nB=2\n") << cell1
         << QByteArray("[Pattern]\nA=1\nCell-1=5\n; a=2\nno key here\n\n[Other]\nB=2\n");
+    QTest::newRow("several keys: known ones in place, new ones in order after the last entry")
+        << QByteArray("[Pattern]\nCell-2=0\nA=1\n\n[Stencil]\n")
+        << QStringList{"Pattern/Cell-1=5", "Pattern/Cell-2=6", "Pattern/Cell-3=7"}
+        << QByteArray("[Pattern]\nCell-2=6\nA=1\nCell-1=5\nCell-3=7\n\n[Stencil]\n");
     QTest::newRow("new key right after a header without entries")
         << QByteArray("[Pattern\n;Cell-1=1\nCell-1\n[Other]\n") << cell1
         << QByteArray("[Pattern\nCell-1=5\n;Cell-1=1\nCell-1\n[Other]\n");
@@ -112,15 +116,29 @@ void TestIniText::setsValues()
     QFETCH(QStringList, changes);
     QFETCH(QByteArray, after);
 
-    IniText text = IniText::FromBytes(View(before));
+    // One change at a time, and each run of changes to one section at once.
+    IniText oneByOne = IniText::FromBytes(View(before));
+    IniText together = IniText::FromBytes(View(before));
+    std::string runSection;
+    std::vector<IniText::Entry> run;
     for (const QString& change : changes) {
         const qsizetype slash = change.indexOf('/');
         const qsizetype equals = change.indexOf('=');
-        text.SetValue(change.left(slash).toStdString(),
-                      change.mid(slash + 1, equals - slash - 1).toStdString(),
-                      change.mid(equals + 1).toStdString());
+        const std::string section = change.left(slash).toStdString();
+        const IniText::Entry entry{change.mid(slash + 1, equals - slash - 1).toStdString(),
+                                   change.mid(equals + 1).toStdString()};
+        oneByOne.SetValue(section, entry.key, entry.value);
+        if (section != runSection && !run.empty()) {
+            together.SetValues(runSection, run);
+            run.clear();
+        }
+        runSection = section;
+        run.push_back(entry);
     }
-    QCOMPARE(QByteArray::fromStdString(text.ToBytes()), after);
+    together.SetValues(runSection, run);
+
+    QCOMPARE(QByteArray::fromStdString(oneByOne.ToBytes()), after);
+    QCOMPARE(QByteArray::fromStdString(together.ToBytes()), after);
 }
 
 QTEST_APPLESS_MAIN(TestIniText)

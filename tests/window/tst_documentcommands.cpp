@@ -1,4 +1,5 @@
 #include "formfixture.h"
+#include "nosettings.h"
 #include "patternfile.h"
 #include "qtplatformservices.h"
 #include "tshape.h"
@@ -57,6 +58,9 @@ class TestDocumentCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does at start-up: the real file dialog would otherwise
+    // keep its history in the user's QtProject.conf.
+    void initTestCase() { KeepNoSettings(); }
     void init() { QVERIFY(dir_.isValid()); }
 
     void cancelledDialogsChangeNothing();

@@ -160,7 +160,9 @@ void TestFormLayout::windowIsFixedWithItsCaption()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!f.form.windowIcon().isNull());
+    // The icon holds each of its pictures, not just some of them.
+    QCOMPARE(f.form.windowIcon().availableSizes(),
+             QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
 }
 
 void TestFormLayout::menuShowsSixCommandsAndTwoSeparators()

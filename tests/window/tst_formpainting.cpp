@@ -4,6 +4,7 @@
 #include "tlabel.h"
 #include "tshape.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 
 namespace {
@@ -57,6 +58,7 @@ private slots:
     void changedThreadRepaintsOnlyItsShapes();
     void recolouredCellKeepsItsBlackBorders();
     void panelFrameRunsThroughTheMiddleOfItsCaption();
+    void repaintingControlsLeavesTheWindowAsItWas();
 };
 
 void TestFormPainting::cellsAreWhiteWithABlackOutline()
@@ -185,6 +187,23 @@ void TestFormPainting::panelFrameRunsThroughTheMiddleOfItsCaption()
     for (int x = caption.left(); x <= caption.right(); ++x)
         QVERIFY2(image.pixel(x, top) != dark, "the frame runs through the caption");
     QCOMPARE(image.pixel(caption.left() - 2, top), dark);
+}
+
+void TestFormPainting::repaintingControlsLeavesTheWindowAsItWas()
+{
+    FormFixture f;
+    QTest::qWait(50);  // the first paint is done
+    const auto windowPixels = [&f] {
+        return static_cast<QImage*>(f.form.backingStore()->paintDevice())->copy();
+    };
+    const QImage before = windowPixels();
+
+    // Each repaints what lies behind it too: the panels and the disk.
+    for (QWidget* control : f.form.Client()->findChildren<TShape*>())
+        control->update();
+    QTest::qWait(50);
+
+    QCOMPARE(windowPixels(), before);
 }
 
 QTEST_MAIN(TestFormPainting)
