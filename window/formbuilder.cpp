@@ -14,49 +14,49 @@
 
 namespace {
 
-QWidget* CreateShape(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateShape(const ControlDef& def, QWidget* parent)
 {
-    auto* shape = new TShape(spec.shape, parent);
-    shape->SetBrushColor(spec.brush);
-    shape->SetBrushStyle(spec.brushStyle);
-    shape->Tag = spec.tag;
-    shape->setGeometry(spec.box);
+    auto* shape = new TShape(def.shape, parent);
+    shape->SetBrushColor(def.brush);
+    shape->SetBrushStyle(def.brushStyle);
+    shape->Tag = def.tag;
+    shape->setGeometry(def.box);
     return shape;
 }
 
-QWidget* CreateLabel(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateLabel(const ControlDef& def, QWidget* parent)
 {
     auto* label = new TLabel(parent);
-    if (spec.font)
-        label->SetLabelFont(MakeFont(*spec.font));
-    label->SetCaption(spec.text);  // sizes the label to its text
-    label->move(spec.box.topLeft());
+    if (def.font)
+        label->SetLabelFont(MakeFont(*def.font));
+    label->SetCaption(def.text);  // sizes the label to its text
+    label->move(def.box.topLeft());
     return label;
 }
 
-QWidget* CreateImage(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateImage(const ControlDef& def, QWidget* parent)
 {
     auto* image = new TImage(Form::BannerPicture, parent);
-    image->setGeometry(spec.box);
+    image->setGeometry(def.box);
     return image;
 }
 
-QWidget* CreatePanel(const ControlSpec& spec, QWidget* parent)
+QWidget* CreatePanel(const ControlDef& def, QWidget* parent)
 {
-    auto* panel = new TGroupBox(spec.text, parent);
-    if (spec.font)
-        panel->setFont(MakeFont(*spec.font));
-    panel->setGeometry(spec.box);
+    auto* panel = new TGroupBox(def.text, parent);
+    if (def.font)
+        panel->setFont(MakeFont(*def.font));
+    panel->setGeometry(def.box);
     return panel;
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateControl(const ControlDef& def, QWidget* parent)
 {
-    switch (spec.kind) {
-    case ControlKind::Shape: return CreateShape(spec, parent);
-    case ControlKind::Label: return CreateLabel(spec, parent);
-    case ControlKind::Image: return CreateImage(spec, parent);
-    case ControlKind::Panel: return CreatePanel(spec, parent);
+    switch (def.kind) {
+    case ControlKind::Shape: return CreateShape(def, parent);
+    case ControlKind::Label: return CreateLabel(def, parent);
+    case ControlKind::Image: return CreateImage(def, parent);
+    case ControlKind::Panel: return CreatePanel(def, parent);
     }
     return nullptr;
 }
@@ -67,7 +67,7 @@ void CreateMenu(BuiltForm& built, QWidget* window)
     built.menu = built.menuBar->addMenu(MenuTitle);
     built.menu->setObjectName("N1");
     built.menu->setSeparatorsCollapsible(false);  // our own rule below decides
-    for (const MenuItemSpec& item : MenuItems()) {
+    for (const MenuItemDef& item : MenuItems()) {
         QAction* action = item.caption == "-" ? built.menu->addSeparator()
                                               : built.menu->addAction(item.caption);
         action->setObjectName(item.name);
@@ -110,13 +110,13 @@ BuiltForm BuildForm(TForm1& form, QWidget* clientArea)
 {
     BuiltForm built;
     clientArea->setFont(MakeFont(Form::DefaultFont));
-    for (const ControlSpec& spec : FormControls()) {
-        QWidget* parent = spec.parent.isEmpty() ? clientArea : built.controls.value(spec.parent);
-        QWidget* control = CreateControl(spec, parent);
-        control->setObjectName(spec.name);
-        if (spec.handCursor)
+    for (const ControlDef& def : FormControls()) {
+        QWidget* parent = def.parent.isEmpty() ? clientArea : built.controls.value(def.parent);
+        QWidget* control = CreateControl(def, parent);
+        control->setObjectName(def.name);
+        if (def.handCursor)
             control->setCursor(Qt::PointingHandCursor);
-        built.controls.insert(spec.name, control);
+        built.controls.insert(def.name, control);
     }
     CreateMenu(built, &form);
     for (const EventBinding& binding : FormEvents())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontspec.h"
+#include "fontdef.h"
 #include "shapefigure.h"
 #include "tcolor.h"
 
@@ -16,7 +16,7 @@
 
 enum class ControlKind { Shape, Label, Image, Panel };
 
-struct ControlSpec {
+struct ControlDef {
     QString name;
     ControlKind kind;
     QString parent;  // empty: the window's client area
@@ -24,7 +24,7 @@ struct ControlSpec {
     ShapeKind shape = ShapeKind::RoundRect;
     TColor brush = clWhite;
     Qt::BrushStyle brushStyle = Qt::SolidPattern;
-    std::optional<FontSpec> font = std::nullopt;  // none: the parent's
+    std::optional<FontDef> font = std::nullopt;  // none: the parent's
     QString text = {};
     bool handCursor = false;
     int tag = 0;
@@ -34,17 +34,17 @@ namespace Form {
 inline constexpr int ClientWidth = 683;
 inline constexpr int ClientHeight = 528;
 inline const QString Caption = QStringLiteral("Составление узора кумихимо из 16 ниток");
-inline constexpr FontSpec DefaultFont{"Tahoma", -9};
+inline constexpr FontDef DefaultFont{"Tahoma", -9};
 inline const QString BannerPicture = QStringLiteral(":/assets/banner.gif");
 } // namespace Form
 
 // Every control, in creation order; a panel's controls follow right after it.
-const std::vector<ControlSpec>& FormControls();
+const std::vector<ControlDef>& FormControls();
 
 // The menu "Кумихимо": its drop-down items in order; "-" is a separator.
-struct MenuItemSpec {
+struct MenuItemDef {
     const char* name;
     QString caption;
 };
-const std::vector<MenuItemSpec>& MenuItems();
+const std::vector<MenuItemDef>& MenuItems();
 inline const QString MenuTitle = QStringLiteral("Кумихимо");

@@ -1,4 +1,4 @@
-#include "fontspec.h"
+#include "fontdef.h"
 
 #include <QFontMetrics>
 #include <QStringList>
@@ -29,13 +29,13 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
 
 } // namespace
 
-QFont MakeFont(const FontSpec& spec)
+QFont MakeFont(const FontDef& def)
 {
     QFont font;
-    font.setFamilies(FamiliesFor(spec.face));
-    font.setBold(spec.bold);
-    font.setStyleHint(std::strcmp(spec.face, "Courier New") == 0 ? QFont::TypeWriter
+    font.setFamilies(FamiliesFor(def.face));
+    font.setBold(def.bold);
+    font.setStyleHint(std::strcmp(def.face, "Courier New") == 0 ? QFont::TypeWriter
                                                                     : QFont::SansSerif);
-    font.setPixelSize(spec.height < 0 ? -spec.height : PixelSizeForCellHeight(font, spec.height));
+    font.setPixelSize(def.height < 0 ? -def.height : PixelSizeForCellHeight(font, def.height));
     return font;
 }

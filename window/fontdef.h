@@ -6,12 +6,12 @@
 // A font as the form describes it. A negative height is the pixel height of
 // the characters; a positive one is the whole cell height, internal leading
 // included.
-struct FontSpec {
+struct FontDef {
     const char* face;
     int height;
     bool bold = false;
 };
 
-// The Qt font for a spec: the named face first, then a metric-compatible face
+// The Qt font for a description: the named face first, then a metric-compatible face
 // that set-up installs where the named one is missing.
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontDef& def);
