@@ -37,10 +37,6 @@ POLL_SECONDS = 0.05
 TOOLS = ("Xvfb", "xdotool", "import")
 
 
-# Passed on to the program, so that a sanitized build reports as the test run asks.
-SANITIZER_SETTINGS = ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
-
-
 class DesktopError(AssertionError):
     """Something the desktop or the program did not do in time, or at all."""
 
@@ -193,10 +189,8 @@ class Desktop:
     @property
     def program_env(self):
         """The program's whole environment: its own folders, this display, the usual PATH
-        behind our bin/ (where a test may put stand-ins for desktop commands), and the
-        sanitizers' settings when the program is built with them."""
-        sanitizers = {name: os.environ[name] for name in SANITIZER_SETTINGS if name in os.environ}
-        return sanitizers | {
+        behind our bin/ (where a test may put stand-ins for desktop commands)."""
+        return {
             "PATH": self.path("bin") + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.path("home"),
             "XDG_CONFIG_HOME": self.path("config"),
