@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_bigfile [PATH]
 //
 // Opens a 100 MB file of random bytes with ReadPatternFile, five times, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing a pattern file of the usual size (79 entries), in the
 // system's temporary folder:
 // - ReadPatternFile;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for Kumi16's start-up: the least Qt Widgets window with the
 // same client size, the same menu and one line of Russian text. It is built
 // with the same flags and started the same way by bench_startup.

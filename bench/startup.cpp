@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_startup RUNS PROGRAM_A PROGRAM_B
 //
 // Starts the two programs in turn, A B A B ..., on the X display in $DISPLAY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on the offscreen platform:
 // - building TForm1 and painting it once into a picture (grab);
 // - recolouring one thread and repainting what changed, and how much of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install`
 # puts in place, under /usr. Its dependencies on the Qt libraries come from dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

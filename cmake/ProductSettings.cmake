@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The maker's site and the partner shop, compiled into the program in one place.
 # The defaults lead to reserved names, so a build never sends users to a stranger's site.
 set(KUMI16_SITE_HOST "kumi.test" CACHE STRING "Host of the maker's site (10 characters at most: it is drawn across the disk)")

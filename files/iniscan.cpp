@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iniscan.h"
 
 #include "regularfile.h"

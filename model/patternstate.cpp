@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "patternstate.h"
 
 TColor PatternState::CellColor(std::int32_t cell) const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clickablecontrol.h"
 
 #include <QMouseEvent>

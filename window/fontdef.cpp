@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fontdef.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formdescription.h"
 
 #include "productsettings.h"

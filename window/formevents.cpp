@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formevents.h"
 
 #include "tform1.h"

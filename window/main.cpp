@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the toolkit, the one main window, the message loop.
 #include "nosettings.h"
 #include "productsettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nosettings.h"
 
 #include <QSettings>

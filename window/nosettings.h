@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The program keeps no settings. Qt's own dialogs would read and write the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtplatformservices.h"
 
 #include "screencolor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Open, Save, Save As and dropped files.
 #include "tform1.h"
 

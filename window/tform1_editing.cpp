@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presses on markers, cells and the swatch.
 #include "tform1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Web links, their hover colour, and exit.
 #include "tform1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tgroupbox.h"
 
 #include "screencolor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tlabel.h"
 
 #include "screencolor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tshape.h"
 
 #include "screencolor.h"

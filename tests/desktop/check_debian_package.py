@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Builds the Debian package with CPack into a scratch folder and checks its control
 fields and its contents.
 

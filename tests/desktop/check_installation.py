@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Installs the build into a scratch prefix with `cmake --install` and checks that the
 desktop sees a well-formed application there: the file list, the menu entry, the
 AppStream description, the file type of .kumi files and the icons.

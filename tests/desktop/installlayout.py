@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What an installation of Kumi16 holds, relative to its prefix, and helpers that the
 installation and package checks share."""
 

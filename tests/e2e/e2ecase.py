@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The base of the end-to-end tests: each test gets its own Desktop, and checks what
 the screen shows against kumilayout.
 

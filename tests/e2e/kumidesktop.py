@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the real kumi16 program on a private X display and drives it as a user would.
 
 A Desktop is one throw-away X session: an Xvfb server on a free display number,

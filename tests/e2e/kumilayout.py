@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Where things are in Kumi16's window and which colours they show, written down here
 on their own (not read from the program) so that the tests compare the program with
 an independent account. Coordinates are client-area pixels; a box is (x, y, width,

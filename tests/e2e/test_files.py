@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A colour chosen in the real colour dialog, a design saved and opened again through
 the menu and the real file dialogs, across two runs of the program."""
 

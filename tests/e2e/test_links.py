@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The web links of the real program reach the desktop's opener, xdg-open, with their
 exact addresses. A recording xdg-open stands first on the program's PATH."""
 

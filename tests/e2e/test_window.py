@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real program at start, under presses on cells and markers, and at exit."""
 
 import e2ecase

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves the old and the new design in turn into the file named by its
 // argument until it is killed. Prints "ready" once the file holds a whole
 // design, so that tst_savefaults kills it only while it saves.

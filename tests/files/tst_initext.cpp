@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "initext.h"
 
 #include <QTest>

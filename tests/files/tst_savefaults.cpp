@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving when the disk fails or the saving process dies: the file on disk is
 // always one whole design, the old one or the new one.
 #include "patternfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the value parser: whatever the text, both parsers (8-bit and UTF-16)
 // must agree with the plain restatement of the rules in oracle.h, and every
 // colour must read back from the text the writer makes of it.

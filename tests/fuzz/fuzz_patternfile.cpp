@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes reading and updating a pattern file made of arbitrary bytes.
 // For each input it checks that
 // - the reader gives what the plain restatement of the rules in oracle.h

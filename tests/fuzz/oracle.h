@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Plain, slow restatements of the pattern file rules for the fuzzers to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Links the model and nothing else, so a Qt dependency in it fails the build.
 #include "patternstate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives Qt's real colour dialog through the desktop services the window uses.
 #include "nosettings.h"
 #include "qtplatformservices.h"

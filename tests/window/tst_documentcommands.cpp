@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formfixture.h"
 #include "nosettings.h"
 #include "patternfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formevents.h"
 #include "formfixture.h"
 #include "tgroupbox.h"

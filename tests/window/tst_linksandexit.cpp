@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formfixture.h"
 #include "timage.h"
 #include "tlabel.h"

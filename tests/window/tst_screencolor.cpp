@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screencolor.h"
 
 #include <QApplication>
