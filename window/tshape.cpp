@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tshape.h"
 
-#include "screencolor.h"
+#include "shapepainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,24 +23,9 @@ void TShape::SetBrushColor(TColor color)
 
 void TShape::paintEvent(QPaintEvent*)
 {
-    const ShapeFigure figure = FigureOf(size(), kind_);
-    // Qt strokes a 1-pixel outline on the rectangle's edges plus one: shrink by
-    // one so the outline lies inside the figure, as the right/bottom are excluded.
-    const QRect outline = figure.rect.adjusted(0, 0, -1, -1);
-
     QPainter painter(this);
-    painter.setPen(QPen(ScreenColor(clBlack), 1));
-    QBrush brush(ScreenColor(brushColor_), brushStyle_);
-    painter.setBrush(brush);
     // Hatches line up with the client area, not with this control.
-    painter.setBrushOrigin(-pos());
-
-    if (kind_ == ShapeKind::Circle) {
-        painter.drawEllipse(outline);
-    } else {
-        const qreal radius = figure.cornerEllipse / 2.0;
-        painter.drawRoundedRect(outline, radius, radius);
-    }
+    PaintShape(painter, size(), kind_, {brushColor_, brushStyle_}, -pos());
 }
 
 void TShape::mousePressEvent(QMouseEvent* event)
