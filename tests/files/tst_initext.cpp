@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "bytefixtures.h"
 #include "initext.h"
 
 #include <QTest>
@@ -14,22 +15,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray Utf16LE(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE");
-    for (QChar c : text)
-        bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
-    return bytes;
-}
-
-QByteArray Utf16BE(const QString& text)
-{
-    QByteArray bytes("\xFE\xFF");
-    for (QChar c : text)
-        bytes += char(c.unicode() >> 8), bytes += char(c.unicode() & 0xFF);
-    return bytes;
-}
 
 std::string_view View(const QByteArray& bytes)
 {

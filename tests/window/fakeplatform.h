@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,7 @@ public:
 
     int colorDialogs = 0;
     TColor colorOffered = -2;
+    std::array<TColor, 16> customColorsOffered{};  // at the last opening
     QStringList fileDialogs;   // "open" or "save", in order
     QStringList fileNamesOffered;
     QStringList errorBoxes;    // "title|text"
@@ -29,6 +31,7 @@ public:
     {
         ++colorDialogs;
         colorOffered = dialog.Color;
+        customColorsOffered = dialog.CustomColors;
         TColorDialog shown = dialog;
         if (editCustomColors)
             editCustomColors(shown);
