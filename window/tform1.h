@@ -101,35 +101,35 @@ private:
     // The components, under the names the form gives them. Cells and markers
     // are indexed by their number: Shape[20] is the cell "Shape20".
     std::array<TShape*, CellCount + 1> Shape{};
-    TShape* Stanok = nullptr;                    // the braiding disk
+    TShape* Stanok = nullptr;  // the braiding disk
     std::array<TShape*, ThreadCount + 1> thread{};
     TColorDialog ColorDialog1;
-    TGroupBox* GroupBox1 = nullptr;              // "Рисунок плетения": the braid diagram
-    TLabel* Label1 = nullptr;                    // the site name across the disk: a link
-    TShape* ActiveColor = nullptr;               // the current-colour swatch
-    TLabel* Label2 = nullptr;                    // the version line
-    TLabel* Label3 = nullptr;                    // "Приходите к нам, а так же на наш форум"
-    TGroupBox* GroupBox2 = nullptr;              // "Текущий цвет": holds the swatch
-    TGroupBox* GroupBox3 = nullptr;              // "О программе"
-    TGroupBox* GroupBox5 = nullptr;              // "Помощь"
-    TLabel* Label4 = nullptr;                    // the usage hint in "Помощь"
-    TLabel* Label5 = nullptr;                    // the forum address: a link
-    TLabel* Label6 = nullptr;                    // "Старт" under the top markers
+    TGroupBox* GroupBox1 = nullptr;  // "Рисунок плетения": the braid diagram
+    TLabel* Label1 = nullptr;        // the site name across the disk: a link
+    TShape* ActiveColor = nullptr;   // the current-colour swatch
+    TLabel* Label2 = nullptr;        // the version line
+    TLabel* Label3 = nullptr;        // the invitation to the forum
+    TGroupBox* GroupBox2 = nullptr;  // "Текущий цвет": holds the swatch
+    TGroupBox* GroupBox3 = nullptr;  // "О программе"
+    TGroupBox* GroupBox5 = nullptr;  // "Помощь"
+    TLabel* Label4 = nullptr;        // the usage hint in "Помощь"
+    TLabel* Label5 = nullptr;        // the forum address: a link
+    TLabel* Label6 = nullptr;        // "Старт" under the top markers
     QMenuBar* MainMenu1 = nullptr;
-    QMenu* N1 = nullptr;                         // "Кумихимо", the one menu
-    QAction* N2 = nullptr;                       // "Сохранить как..."
-    QAction* N3 = nullptr;                       // "Открыть"
-    QAction* N6 = nullptr;                       // "Как плести?": a web page
+    QMenu* N1 = nullptr;    // "Кумихимо", the one menu
+    QAction* N2 = nullptr;  // "Сохранить как..."
+    QAction* N3 = nullptr;  // "Открыть"
+    QAction* N6 = nullptr;  // "Как плести?": a web page
     TOpenDialog OpenDialog1;
     TSaveDialog SaveDialog1{.OverwritePrompt = true};
-    QAction* N7 = nullptr;                       // "Выход"
-    QAction* N8 = nullptr;                       // separator, never shown
-    QAction* N4 = nullptr;                       // separator after the file commands
-    QAction* N5 = nullptr;                       // separator before "Выход"
-    QAction* N10 = nullptr;                      // "Сохранить"
-    TImage* Image1 = nullptr;                    // the shop banner: a link
-    TLabel* Label7 = nullptr;                    // "Рекомендуем магазин" above the banner
-    QAction* N9 = nullptr;                       // "Видеоурок": a web page
+    QAction* N7 = nullptr;     // "Выход"
+    QAction* N8 = nullptr;     // separator, never shown
+    QAction* N4 = nullptr;     // separator after the file commands
+    QAction* N5 = nullptr;     // separator before "Выход"
+    QAction* N10 = nullptr;    // "Сохранить"
+    TImage* Image1 = nullptr;  // the shop banner: a link
+    TLabel* Label7 = nullptr;  // "Рекомендуем магазин" above the banner
+    QAction* N9 = nullptr;     // "Видеоурок": a web page
 
     PlatformServices& platform_;
     PatternState state_;

@@ -6,17 +6,8 @@
 #include "tlabel.h"
 
 // Whether a browser opened is not known and not asked.
-void TForm1::OpenWebPage(WebLink link)
-{
-    platform_.OpenWebPage(WebLinkAddress(link));
-}
+void TForm1::OpenWebPage(WebLink link) { platform_.OpenWebPage(WebLinkAddress(link)); }
 
-void TForm1::ShowLinkAsHovered(TLabel* link)
-{
-    link->SetFontColor(clBlue);
-}
+void TForm1::ShowLinkAsHovered(TLabel* link) { link->SetFontColor(clBlue); }
 
-void TForm1::ShowLinkAsNormal(TLabel* link)
-{
-    link->SetFontColor(clWindowText);
-}
+void TForm1::ShowLinkAsNormal(TLabel* link) { link->SetFontColor(clWindowText); }

@@ -21,10 +21,11 @@ public:
 
     int colorDialogs = 0;
     TColor colorOffered = -2;
-    std::array<TColor, 16> customColorsOffered{};  // at the last opening
-    QStringList fileDialogs;   // "open" or "save", in order
+    std::array<TColor, 16> customColorsOffered{};  // by the last opening
+
+    QStringList fileDialogs;  // "open" or "save", in order
     QStringList fileNamesOffered;
-    QStringList errorBoxes;    // "title|text"
+    QStringList errorBoxes;  // "title|text"
     QList<QUrl> openedPages;
 
     bool ExecuteColorDialog(QWidget*, TColorDialog& dialog) override

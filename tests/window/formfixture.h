@@ -33,7 +33,8 @@ struct FormFixture {
     {
         T* component = form.findChild<T*>(name);
         if (!component)
-            qFatal("The window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+            qFatal("The window has no %s named %s", T::staticMetaObject.className(),
+                   qPrintable(name));
         return component;
     }
 

@@ -75,6 +75,7 @@ void TestLinksAndExit::eachLinkOpensItsAddressOnce_data()
 {
     QTest::addColumn<Use>("use");
     QTest::addColumn<QString>("address");
+    // clang-format off
     QTest::newRow("Label1: home page") << LeftClickOn("Label1") << "http://kumi.test";
     QTest::newRow("Label5: forum") << LeftClickOn("Label5") << "http://kumi.test/talk/";
     QTest::newRow("Image1: shop")
@@ -83,6 +84,7 @@ void TestLinksAndExit::eachLinkOpensItsAddressOnce_data()
         << ChooseMenuItem("N6") << "http://kumi.test/how-to-kumihimo.html";
     QTest::newRow("N9: video lesson")
         << ChooseMenuItem("N9") << "http://kumi.test/kumihimo-video-urok.html";
+    // clang-format on
 }
 
 void TestLinksAndExit::eachLinkOpensItsAddressOnce()
