@@ -65,8 +65,7 @@ TForm1::~TForm1()
     state_.SetListener(nullptr);
 }
 
-// The builder made the components; the window keeps those it works with
-// under their form names.
+// The builder made the components; the window keeps each under its form name.
 void TForm1::KeepComponents(const BuiltForm& built)
 {
     for (int n = 1; n <= CellCount; ++n)

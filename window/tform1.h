@@ -36,8 +36,8 @@ public:
     QString CurrentFile;
     bool HasCurrentFile = false;
 
-    // Event handlers, bound by the form's event table. Each one names what it
-    // does; the work is done by the methods below.
+    // Event handlers, bound by the form's event table and named after their
+    // control and event; tform1_handlers.cpp says what each one does.
     void FormCreate();
     void thread1MouseDown(QObject* Sender);
     void thread2MouseDown(QObject* Sender);
