@@ -120,10 +120,10 @@ void ReportRepaintedArea()
         auto add = [&](TShape* shape) {
             changed += QRect(shape->mapTo(&shown.form, QPoint(0, 0)), shape->size());
         };
-        add(shown.form.thread[thread]);
+        add(shown.form.findChild<TShape*>(QString("thread%1").arg(thread)));
         for (int cell = 1; cell <= CellCount; ++cell)
             if (ThreadMap[cell] == thread)
-                add(shown.form.Shape[cell]);
+                add(shown.form.findChild<TShape*>(QString("Shape%1").arg(cell)));
         painted += PaintRecorder::Area(recorder.painted);
         layered += recorder.layered;
         boxes += PaintRecorder::Area(changed);

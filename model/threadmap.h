@@ -15,6 +15,7 @@ constexpr bool IsCellNumber(std::int64_t n) { return n >= 1 && n <= CellCount; }
 constexpr bool IsThreadNumber(std::int64_t t) { return t >= 1 && t <= ThreadCount; }
 
 // ThreadMap[n]: the thread of cell n, row by row from the top of the diagram.
+// clang-format off
 inline constexpr std::array<int, CellCount + 1> ThreadMap{
     0,
     7, 5, 3, 1, 16,      // row 1: cells 1..5
@@ -32,6 +33,7 @@ inline constexpr std::array<int, CellCount + 1> ThreadMap{
     12, 10, 15, 13, 11,  // row 13: cells 55..59
     1, 16, 14, 12,       // row 14: cells 60..63
 };
+// clang-format on
 
 // The cells of one thread, in ascending order.
 struct CellList {

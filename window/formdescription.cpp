@@ -15,6 +15,7 @@ struct MarkerDef {
     int thread;
     int left, top, height;
 };
+// clang-format off
 const MarkerDef Markers[] = {
     {1, 417, 63, 23},  {2, 452, 63, 23},  {10, 417, 438, 22}, {9, 452, 438, 22},
     {14, 253, 234, 23}, {13, 253, 262, 23}, {5, 628, 234, 23},  {6, 628, 262, 23},
@@ -45,6 +46,7 @@ ControlDef Marker(const MarkerDef& m)
             .box = QRect(m.left, m.top, MarkerWidth, m.height),
             .shape = ShapeKind::RoundSquare};
 }
+// clang-format on
 
 // The cells in creation order, which is the text order of their names.
 std::vector<ControlDef> Cells()
@@ -75,6 +77,7 @@ std::vector<ControlDef> BuildControls()
 {
     using K = ControlKind;
     std::vector<ControlDef> controls;
+    // clang-format off
     controls.push_back({.name = "Stanok", .kind = K::Shape, .box = {253, 56, 419, 412},
                         .shape = ShapeKind::Circle, .brush = clSkyBlue,
                         .brushStyle = Qt::BDiagPattern});
@@ -111,6 +114,7 @@ std::vector<ControlDef> BuildControls()
         {.name = "Label4", .kind = K::Label, .parent = "GroupBox5", .box = {11, 18, 308, 16},
          .text = "<<< - Выбираете цвет слева и кликаете на ячейки."},
     });
+    // clang-format on
     return controls;
 }
 
@@ -124,10 +128,12 @@ const std::vector<ControlDef>& FormControls()
 
 const std::vector<MenuItemDef>& MenuItems()
 {
+    // clang-format off
     static const std::vector<MenuItemDef> items = {
         {"N3", "Открыть"},     {"N10", "Сохранить"}, {"N2", "Сохранить как..."},
         {"N4", "-"},           {"N6", "Как плести?"}, {"N9", "Видеоурок"},
         {"N8", "-"},           {"N5", "-"},          {"N7", "Выход"},
     };
+    // clang-format on
     return items;
 }

@@ -54,6 +54,20 @@ TForm1::TForm1(PlatformServices& platform, QWidget* parent)
     setMenuBar(built.menuBar);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    KeepComponents(built);
+
+    state_.SetListener(this);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    state_.SetListener(nullptr);
+}
+
+// The builder made the components; the window keeps each under its form name.
+void TForm1::KeepComponents(const BuiltForm& built)
+{
     for (int n = 1; n <= CellCount; ++n)
         Shape[n] = Component<TShape>(built, QString("Shape%1").arg(n));
     for (int t = 1; t <= ThreadCount; ++t)
@@ -72,6 +86,11 @@ TForm1::TForm1(PlatformServices& platform, QWidget* parent)
     Label6 = Component<TLabel>(built, "Label6");
     Label7 = Component<TLabel>(built, "Label7");
     Image1 = Component<TImage>(built, "Image1");
+    KeepMenu(built);
+}
+
+void TForm1::KeepMenu(const BuiltForm& built)
+{
     MainMenu1 = built.menuBar;
     N1 = built.menu;
     N2 = built.menuItems.value("N2");
@@ -83,17 +102,11 @@ TForm1::TForm1(PlatformServices& platform, QWidget* parent)
     N8 = built.menuItems.value("N8");
     N9 = built.menuItems.value("N9");
     N10 = built.menuItems.value("N10");
-
-    state_.SetListener(this);
-    FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    state_.SetListener(nullptr);
-}
-
-void TForm1::FormCreate()
+// Start-up: the markers take the colours of their threads' first cells, and
+// files may be dropped from now on.
+void TForm1::ShowDesignAndAcceptDroppedFiles()
 {
     state_.SyncMarkersFromCells();
     setAcceptDrops(true);

@@ -4,11 +4,13 @@
 #include "dialogcomponents.h"
 #include "patternlistener.h"
 #include "patternstate.h"
+#include "weblinks.h"
 
 #include <QMainWindow>
 
 #include <array>
 
+struct BuiltForm;
 class PlatformServices;
 class QAction;
 class QMenu;
@@ -30,44 +32,12 @@ public:
     PatternState& State() { return state_; }
     QWidget* Client() const { return clientArea_; }
 
-    // The components, under the names the form gives them. Cells and markers
-    // are indexed by their number: Shape[20] is the cell "Shape20".
-    std::array<TShape*, CellCount + 1> Shape{};
-    TShape* Stanok = nullptr;
-    std::array<TShape*, ThreadCount + 1> thread{};
-    TColorDialog ColorDialog1;
-    TGroupBox* GroupBox1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TShape* ActiveColor = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TGroupBox* GroupBox2 = nullptr;
-    TGroupBox* GroupBox3 = nullptr;
-    TGroupBox* GroupBox5 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* N1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N6 = nullptr;
-    TOpenDialog OpenDialog1;
-    TSaveDialog SaveDialog1{.OverwritePrompt = true};
-    QAction* N7 = nullptr;
-    QAction* N8 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* N5 = nullptr;
-    QAction* N10 = nullptr;
-    TImage* Image1 = nullptr;
-    TLabel* Label7 = nullptr;
-    QAction* N9 = nullptr;
-
     // The document: the file opened or dropped last.
     QString CurrentFile;
     bool HasCurrentFile = false;
 
-    // Event handlers, bound by the form's event table.
+    // Event handlers, bound by the form's event table and named after their
+    // control and event; tform1_handlers.cpp says what each one does.
     void FormCreate();
     void thread1MouseDown(QObject* Sender);
     void thread2MouseDown(QObject* Sender);
@@ -113,10 +83,53 @@ private:
     void ThreadColorChanged(int thread) override;
     void CurrentColorChanged() override;
 
-    void RecolorFromMarker(int threadNumber);
+    // What the handlers do.
+    void ShowDesignAndAcceptDroppedFiles();
+    void RecolorThreadInCurrentColor(int thread);
+    void RecolorThreadOfPressedCell(QObject* cell);
+    void PickCurrentColor();
+    void OpenWebPage(WebLink link);
+    void ShowLinkAsHovered(TLabel* link);
+    void ShowLinkAsNormal(TLabel* link);
     void OpenPatternFile(const QString& path);
     void SavePatternFile(const QString& path);
+
+    void KeepComponents(const BuiltForm& built);
+    void KeepMenu(const BuiltForm& built);
     void PlaceOnDesktop();
+
+    // The components, under the names the form gives them. Cells and markers
+    // are indexed by their number: Shape[20] is the cell "Shape20".
+    std::array<TShape*, CellCount + 1> Shape{};
+    TShape* Stanok = nullptr;  // the braiding disk
+    std::array<TShape*, ThreadCount + 1> thread{};
+    TColorDialog ColorDialog1;
+    TGroupBox* GroupBox1 = nullptr;  // "Рисунок плетения": the braid diagram
+    TLabel* Label1 = nullptr;        // the site name across the disk: a link
+    TShape* ActiveColor = nullptr;   // the current-colour swatch
+    TLabel* Label2 = nullptr;        // the version line
+    TLabel* Label3 = nullptr;        // the invitation to the forum
+    TGroupBox* GroupBox2 = nullptr;  // "Текущий цвет": holds the swatch
+    TGroupBox* GroupBox3 = nullptr;  // "О программе"
+    TGroupBox* GroupBox5 = nullptr;  // "Помощь"
+    TLabel* Label4 = nullptr;        // the usage hint in "Помощь"
+    TLabel* Label5 = nullptr;        // the forum address: a link
+    TLabel* Label6 = nullptr;        // "Старт" under the top markers
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* N1 = nullptr;    // "Кумихимо", the one menu
+    QAction* N2 = nullptr;  // "Сохранить как..."
+    QAction* N3 = nullptr;  // "Открыть"
+    QAction* N6 = nullptr;  // "Как плести?": a web page
+    TOpenDialog OpenDialog1;
+    TSaveDialog SaveDialog1{.OverwritePrompt = true};
+    QAction* N7 = nullptr;     // "Выход"
+    QAction* N8 = nullptr;     // separator, never shown
+    QAction* N4 = nullptr;     // separator after the file commands
+    QAction* N5 = nullptr;     // separator before "Выход"
+    QAction* N10 = nullptr;    // "Сохранить"
+    TImage* Image1 = nullptr;  // the shop banner: a link
+    TLabel* Label7 = nullptr;  // "Рекомендуем магазин" above the banner
+    QAction* N9 = nullptr;     // "Видеоурок": a web page
 
     PlatformServices& platform_;
     PatternState state_;

@@ -51,6 +51,7 @@ void TestIniLine::readsOneLine_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("meaning");
 
+    // clang-format off
     QTest::newRow("empty") << "" << "nothing";
     QTest::newRow("blanks and tabs") << " \t \t" << "nothing";
     QTest::newRow("comment") << "; Cell-1=5" << "nothing";
@@ -107,6 +108,7 @@ void TestIniLine::readsOneLine_data()
         << "k" + Repeat(' ', 62) + "k=1" << "entry k" + Repeat(' ', 62) + "k = [1]";
     QTest::newRow("65 units with an inner run of blanks")
         << "k" + Repeat(' ', 63) + "k=1" << "entry " + TooLong + " = [1]";
+    // clang-format on
 }
 
 void TestIniLine::readsOneLine()
@@ -142,6 +144,7 @@ void TestIniLine::namesMatchWithoutAsciiCase_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<bool>("matches");
+    // clang-format off
     QTest::newRow("same") << "Pattern" << "Pattern" << true;
     QTest::newRow("upper case") << "PATTERN" << "Pattern" << true;
     QTest::newRow("mixed case") << "tHREAD-16" << "Thread-16" << true;
@@ -150,6 +153,7 @@ void TestIniLine::namesMatchWithoutAsciiCase_data()
     QTest::newRow("Kelvin sign is no K") << QString::fromUtf16(u"\u212Aey") << "Key" << false;
     QTest::newRow("dotless i is no i") << QString::fromUtf16(u"Th\u0131s") << "This" << false;
     QTest::newRow("a with acute is no a") << QString::fromUtf16(u"P\u00E1ttern") << "Pattern" << false;
+    // clang-format on
 }
 
 void TestIniLine::namesMatchWithoutAsciiCase()

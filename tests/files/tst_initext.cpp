@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "bytefixtures.h"
 #include "initext.h"
 
 #include <QTest>
@@ -14,22 +15,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray Utf16LE(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE");
-    for (QChar c : text)
-        bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
-    return bytes;
-}
-
-QByteArray Utf16BE(const QString& text)
-{
-    QByteArray bytes("\xFE\xFF");
-    for (QChar c : text)
-        bytes += char(c.unicode() >> 8), bytes += char(c.unicode() & 0xFF);
-    return bytes;
-}
 
 std::string_view View(const QByteArray& bytes)
 {
@@ -63,6 +48,7 @@ void TestIniText::setsValues_data()
 
     const QStringList cell1 = {"Pattern/Cell-1=5"};
 
+    // clang-format off
     QTest::newRow("empty text: sections and keys in order, CRLF")
         << QByteArray() << QStringList{"Pattern/Cell-1=5", "Pattern/Cell-2=6", "Stencil/Thread-1=7"}
         << QByteArray("[Pattern]\r\nCell-1=5\r\nCell-2=6\r\n[Stencil]\r\nThread-1=7\r\n");
@@ -109,6 +95,7 @@ void TestIniText::setsValues_data()
                                      << QByteArray("\xEF\xBB\xBF[Pattern]\nCell-1=5\n");
     QTest::newRow("a mark alone keeps its encoding")
         << Utf16LE("") << cell1 << Utf16LE("[Pattern]\r\nCell-1=5\r\n");
+    // clang-format on
 }
 
 void TestIniText::setsValues()

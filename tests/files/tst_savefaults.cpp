@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Saving when the disk fails or the saving process dies: the file on disk is
 // always one whole design, the old one or the new one.
+#include "bytefixtures.h"
 #include "patternfile.h"
 #include "twodesigns.h"
 
@@ -108,18 +109,6 @@ private:
     bool mounted_ = false;
     QString error_;
 };
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
 
 // Writes into 'path' until the file system has no byte left, halving the
 // pieces after each refusal so that the last page is used up too.

@@ -31,6 +31,7 @@ void TestTextCoding::decodesAndEncodesBack_data()
 
     const auto row = [](const char* name, QByteArray bytes, QString units, TextEncoding encoding,
                         QByteArray leftover = {}) {
+        // clang-format off
         QTest::newRow(name) << bytes << units << encoding << leftover;
     };
     row("empty", "", "", TextEncoding::Bytes);
@@ -53,6 +54,7 @@ void TestTextCoding::decodesAndEncodesBack_data()
         TextEncoding::Bytes);
     row("half a UTF-16 mark, then text", "\xFF" "a", QString::fromUtf16(u"\u00FF" "a"),
         TextEncoding::Bytes);
+    // clang-format on
 }
 
 void TestTextCoding::decodesAndEncodesBack()

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -47,7 +48,14 @@ const TColor Red = 0x0000FF;
 const TColor Green = 0x00FF00;
 const TColor Blue = 0xFF0000;
 
+// A write with a number, and the read of the same kind of number.
+using Operation = std::function<void(PatternState&, int number)>;
+using Reading = std::function<TColor(const PatternState&, int number)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Reading)
 
 class TestPatternState : public QObject {
     Q_OBJECT
@@ -177,21 +185,29 @@ void TestPatternState::recolorThroughAnyCellOfTheThread()
 
 void TestPatternState::outOfRangeNumbersChangeNothing_data()
 {
-    QTest::addColumn<QString>("operation");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<Reading>("reading");  // reads the same number back
     QTest::addColumn<int>("number");
+    const Operation recolorThread = [](PatternState& s, int n) { s.RecolorThread(n, Red); };
+    const Operation recolorCell = [](PatternState& s, int n) { s.RecolorThreadOfCell(n, Red); };
+    const Operation setCell = [](PatternState& s, int n) { s.SetCellColor(n, Red); };
+    const Operation setThread = [](PatternState& s, int n) { s.SetThreadColor(n, Red); };
+    const Reading cellColor = &PatternState::CellColor;
+    const Reading threadColor = &PatternState::ThreadColor;
     for (int bad : {0, 17, -1, INT_MIN, INT_MAX})
-        QTest::addRow("RecolorThread(%d)", bad) << "thread" << bad;
+        QTest::addRow("RecolorThread(%d)", bad) << recolorThread << threadColor << bad;
     for (int bad : {0, 64, -1, INT_MIN, INT_MAX})
-        QTest::addRow("RecolorThreadOfCell(%d)", bad) << "cell" << bad;
+        QTest::addRow("RecolorThreadOfCell(%d)", bad) << recolorCell << cellColor << bad;
     for (int bad : {0, 64, -5})
-        QTest::addRow("SetCellColor(%d)", bad) << "setcell" << bad;
+        QTest::addRow("SetCellColor(%d)", bad) << setCell << cellColor << bad;
     for (int bad : {0, 17, -5})
-        QTest::addRow("SetThreadColor(%d)", bad) << "setthread" << bad;
+        QTest::addRow("SetThreadColor(%d)", bad) << setThread << threadColor << bad;
 }
 
 void TestPatternState::outOfRangeNumbersChangeNothing()
 {
-    QFETCH(QString, operation);
+    QFETCH(Operation, operation);
+    QFETCH(Reading, reading);
     QFETCH(int, number);
 
     PatternState state;
@@ -199,20 +215,11 @@ void TestPatternState::outOfRangeNumbersChangeNothing()
     state.SetListener(&listener);
     const auto before = Snapshot(state);
 
-    if (operation == "thread")
-        state.RecolorThread(number, Red);
-    else if (operation == "cell")
-        state.RecolorThreadOfCell(number, Red);
-    else if (operation == "setcell")
-        state.SetCellColor(number, Red);
-    else
-        state.SetThreadColor(number, Red);
+    operation(state, number);
 
     QCOMPARE(Snapshot(state), before);
     QVERIFY(listener.changes.empty());
-    // Reading an out-of-range number is safe too.
-    const bool cellNumber = operation == "cell" || operation == "setcell";
-    QCOMPARE(cellNumber ? state.CellColor(number) : state.ThreadColor(number), clBlack);
+    QCOMPARE(reading(state, number), clBlack);  // reading it is safe too
 }
 
 void TestPatternState::syncTakesTheFirstCellAndLeavesCells()

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -20,15 +21,18 @@ public:
 
     int colorDialogs = 0;
     TColor colorOffered = -2;
-    QStringList fileDialogs;   // "open" or "save", in order
+    std::array<TColor, 16> customColorsOffered{};  // by the last opening
+
+    QStringList fileDialogs;  // "open" or "save", in order
     QStringList fileNamesOffered;
-    QStringList errorBoxes;    // "title|text"
+    QStringList errorBoxes;  // "title|text"
     QList<QUrl> openedPages;
 
     bool ExecuteColorDialog(QWidget*, TColorDialog& dialog) override
     {
         ++colorDialogs;
         colorOffered = dialog.Color;
+        customColorsOffered = dialog.CustomColors;
         TColorDialog shown = dialog;
         if (editCustomColors)
             editCustomColors(shown);

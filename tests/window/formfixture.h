@@ -3,7 +3,9 @@
 
 #include "fakeplatform.h"
 #include "tform1.h"
+#include "tshape.h"
 
+#include <QAction>
 #include <QTest>
 #include <QWidget>
 
@@ -23,4 +25,20 @@ struct FormFixture {
 
     // The control the desktop would hand a press at this client-area point.
     QWidget* ControlAt(QPoint client) const { return form.Client()->childAt(client); }
+
+    // A component of the window by its form name. A form without it fails the
+    // whole run at once: no check after it could mean anything.
+    template <typename T = QWidget>
+    T* Find(const QString& name) const
+    {
+        T* component = form.findChild<T*>(name);
+        if (!component)
+            qFatal("The window has no %s named %s", T::staticMetaObject.className(),
+                   qPrintable(name));
+        return component;
+    }
+
+    TShape* Cell(int n) const { return Find<TShape>(QString("Shape%1").arg(n)); }
+    TShape* Marker(int t) const { return Find<TShape>(QString("thread%1").arg(t)); }
+    QAction* MenuItem(const QString& name) const { return Find<QAction>(name); }
 };

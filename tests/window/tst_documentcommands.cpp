@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
+#include "bytefixtures.h"
 #include "formfixture.h"
 #include "nosettings.h"
 #include "patternfile.h"
 #include "qtplatformservices.h"
 #include "tshape.h"
+#include "twodesigns.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -22,24 +25,13 @@ const TColor Green = 0x00FF00;
 
 void WriteText(const QString& path, const QByteArray& text)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QVERIFY(WriteBytes(path, text));
 }
 
 // A design file whose every cell and thread holds 'color'.
 void WriteDesign(const QString& path, TColor color)
 {
-    PatternState state;
-    for (int t = 1; t <= ThreadCount; ++t)
-        state.RecolorThread(t, color);
-    WritePatternFile(path, state);
+    WritePatternFile(path, DesignWithAll(color));
 }
 
 void Drop(QWidget* target, const QList<QUrl>& urls)
@@ -62,7 +54,13 @@ private slots:
     // As the program does at start-up: the real file dialog would otherwise
     // keep its history in the user's QtProject.conf.
     void initTestCase() { KeepNoSettings(); }
-    void init() { QVERIFY(dir_.isValid()); }
+    // Each test starts in an empty folder of its own.
+    void init()
+    {
+        dir_.emplace();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() { dir_.reset(); }
 
     void cancelledDialogsChangeNothing();
     void saveWithoutACurrentFileAsksEveryTime();
@@ -77,31 +75,31 @@ private slots:
     void realFileDialogTakesATypedName();
 
 private:
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+    std::optional<QTemporaryDir> dir_;
 };
 
 void TestDocumentCommands::cancelledDialogsChangeNothing()
 {
     FormFixture f;
     f.form.State().RecolorThread(2, Red);
-    f.form.N3->trigger();
-    f.form.N2->trigger();
-    f.form.N10->trigger();
+    f.MenuItem("N3")->trigger();
+    f.MenuItem("N2")->trigger();
+    f.MenuItem("N10")->trigger();
     QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save", "save"}));
     QCOMPARE(f.form.windowTitle(), InitialCaption);
     QVERIFY(!f.form.HasCurrentFile);
     QCOMPARE(f.form.State().ThreadColor(2), Red);
-    QVERIFY(QDir(dir_.path()).isEmpty());
+    QVERIFY(QDir(dir_->path()).isEmpty());
 }
 
 void TestDocumentCommands::saveWithoutACurrentFileAsksEveryTime()
 {
     FormFixture f;
     f.platform.saveAnswer = Path("new.kumi");
-    f.form.N10->trigger();  // Save before any Open behaves as Save As
-    f.form.N2->trigger();
-    f.form.N10->trigger();  // Save As did not make the file current
+    f.MenuItem("N10")->trigger();  // Save before any Open behaves as Save As
+    f.MenuItem("N2")->trigger();
+    f.MenuItem("N10")->trigger();  // Save As did not make the file current
     QCOMPARE(f.platform.fileDialogs, (QStringList{"save", "save", "save"}));
     QCOMPARE(f.platform.fileNamesOffered, (QStringList{"", Path("new.kumi"), Path("new.kumi")}));
     QVERIFY(!f.form.HasCurrentFile);
@@ -115,14 +113,14 @@ void TestDocumentCommands::saveWritesTheOpenedFileNotTheSavedAsOne()
     FormFixture f;
     f.form.State().SetCurrentColor(Red);
     f.platform.openAnswer = Path("a.kumi");
-    f.form.N3->trigger();
+    f.MenuItem("N3")->trigger();
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
     QCOMPARE(f.form.State().CellColor(20), Green);
     QCOMPARE(f.form.State().CurrentColor(), Red);
 
     f.form.State().RecolorThread(1, Red);
     f.platform.saveAnswer = Path("b.kumi");
-    f.form.N2->trigger();
+    f.MenuItem("N2")->trigger();
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
     QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
 
@@ -132,7 +130,7 @@ void TestDocumentCommands::saveWritesTheOpenedFileNotTheSavedAsOne()
     QCOMPARE(b.CellColor(60), Red);
 
     f.form.State().RecolorThread(2, Red);
-    f.form.N10->trigger();  // no dialog: writes a.kumi
+    f.MenuItem("N10")->trigger();  // no dialog: writes a.kumi
     QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save"}));
     PatternState a;
     ReadPatternFile(Path("a.kumi"), a);
@@ -148,12 +146,12 @@ void TestDocumentCommands::openShowsThreadsAndCellsAsTheFileHasThem()
     WriteText(Path("odd.kumi"), "[Pattern]\r\nCell-3=255\r\nCell-19=65280\r\n");
     FormFixture f;
     f.platform.openAnswer = Path("odd.kumi");
-    f.form.N3->trigger();
-    QCOMPARE(f.form.Shape[3]->BrushColor(), 255);
-    QCOMPARE(f.form.Shape[19]->BrushColor(), 65280);
-    QCOMPARE(f.form.Shape[1]->BrushColor(), 100);
+    f.MenuItem("N3")->trigger();
+    QCOMPARE(f.Cell(3)->BrushColor(), 255);
+    QCOMPARE(f.Cell(19)->BrushColor(), 65280);
+    QCOMPARE(f.Cell(1)->BrushColor(), 100);
     for (int t = 1; t <= ThreadCount; ++t)
-        QCOMPARE(f.form.thread[t]->BrushColor(), 100);  // no sync after reading
+        QCOMPARE(f.Marker(t)->BrushColor(), 100);  // no sync after reading
 }
 
 void TestDocumentCommands::openingANameThatDoesNotExistGives100AndSaveCreatesIt()
@@ -161,7 +159,7 @@ void TestDocumentCommands::openingANameThatDoesNotExistGives100AndSaveCreatesIt(
     FormFixture f;
     const TColor current = f.form.State().CurrentColor();
     f.platform.openAnswer = Path("later.kumi");
-    f.form.N3->trigger();
+    f.MenuItem("N3")->trigger();
     for (int n = 1; n <= CellCount; ++n)
         QCOMPARE(f.form.State().CellColor(n), 100);
     for (int t = 1; t <= ThreadCount; ++t)
@@ -169,7 +167,7 @@ void TestDocumentCommands::openingANameThatDoesNotExistGives100AndSaveCreatesIt(
     QCOMPARE(f.form.State().CurrentColor(), current);
     QCOMPARE(f.form.windowTitle(), Path("later.kumi") + Suffix);
 
-    f.form.N10->trigger();
+    f.MenuItem("N10")->trigger();
     QVERIFY(ReadBytes(Path("later.kumi")).startsWith("[Pattern]\r\nCell-1=100\r\n"));
     QCOMPARE(f.platform.fileDialogs, QStringList{"open"});
 }
@@ -181,7 +179,7 @@ void TestDocumentCommands::dropOpensTheFirstFileOverAnyControl()
     WriteText(Path("notes.txt"), "[Stencil]\nThread-5=7\n");
     FormFixture f;
 
-    Drop(f.form.Shape[20], {QUrl::fromLocalFile(Path("first.kumi")),
+    Drop(f.Cell(20), {QUrl::fromLocalFile(Path("first.kumi")),
                             QUrl::fromLocalFile(Path("second.kumi")),
                             QUrl::fromLocalFile(Path("notes.txt"))});
     QCOMPARE(f.form.windowTitle(), Path("first.kumi") + Suffix);
@@ -190,13 +188,13 @@ void TestDocumentCommands::dropOpensTheFirstFileOverAnyControl()
     QVERIFY(f.form.HasCurrentFile);
 
     // Any name is read all the same.
-    Drop(f.form.Stanok, {QUrl::fromLocalFile(Path("notes.txt"))});
+    Drop(f.Find("Stanok"), {QUrl::fromLocalFile(Path("notes.txt"))});
     QCOMPARE(f.form.windowTitle(), Path("notes.txt") + Suffix);
     QCOMPARE(f.form.State().ThreadColor(5), 7);
     QCOMPARE(f.form.State().CellColor(1), 100);
 
     // A drop does not change what the open dialog offers.
-    f.form.N3->trigger();
+    f.MenuItem("N3")->trigger();
     QCOMPARE(f.platform.fileNamesOffered, QStringList{""});
 }
 
@@ -224,17 +222,17 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
 {
     QFETCH(QString, target);
     QFETCH(QString, text);
-    QDir(dir_.path()).mkpath("folder");
+    QDir(dir_->path()).mkpath("folder");
     WriteDesign(Path("a.kumi"), Green);
     const QByteArray before = ReadBytes(Path("a.kumi"));
 
     FormFixture f;
     f.platform.openAnswer = Path("a.kumi");
-    f.form.N3->trigger();
+    f.MenuItem("N3")->trigger();
     f.form.State().RecolorThread(9, Red);
 
     f.platform.saveAnswer = Path(target);
-    f.form.N2->trigger();
+    f.MenuItem("N2")->trigger();
     QCOMPARE(f.platform.errorBoxes,
              QStringList{QGuiApplication::applicationDisplayName() + "|" + text.arg(Path(target))});
     QCOMPARE(f.form.State().ThreadColor(9), Red);
@@ -248,7 +246,7 @@ void TestDocumentCommands::captionShowsAPathWithThePlaceholderText()
 {
     FormFixture f;
     f.platform.openAnswer = Path("a[*]b.kumi");
-    f.form.N3->trigger();
+    f.MenuItem("N3")->trigger();
     QCOMPARE(f.form.windowHandle()->title(), Path("a[*]b.kumi") + Suffix);
 }
 
@@ -257,7 +255,7 @@ void TestDocumentCommands::realFileDialogTakesATypedName()
     QtPlatformServices platform;
     TSaveDialog save{.OverwritePrompt = true};
     TOpenDialog open;
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(dir_->path());
 
     // Runs after the dialog is up: types a name into it and confirms.
     auto typeName = [](const QString& name) {

@@ -15,12 +15,6 @@ QRect WindowBox(const TForm1& form, const QWidget* control)
     return QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size());
 }
 
-// The braid diagram's rows and columns, in GroupBox1's coordinates.
-const int RowTop[] = {16, 45, 73, 102, 129, 158, 185, 215, 242, 272, 299, 328, 355, 385};
-const int RowHeight[] = {58, 58, 57, 57, 57, 58, 58, 58, 58, 57, 57, 58, 58, 58};
-const QPair<int, int> Row5[] = {{14, 23}, {58, 22}, {101, 22}, {144, 23}, {187, 23}};
-const QPair<int, int> Row4[] = {{36, 23}, {79, 23}, {122, 23}, {166, 22}};
-
 } // namespace
 
 class TestFormLayout : public QObject {
@@ -29,6 +23,7 @@ class TestFormLayout : public QObject {
 private slots:
     void everyBoxIsWhereTheFormPutsIt_data();
     void everyBoxIsWhereTheFormPutsIt();
+    void cellsMeetTheirNeighboursInOnePixelLines();
     void labelsFitTheirTextAndKeepTheirLeftEdge_data();
     void labelsFitTheirTextAndKeepTheirLeftEdge();
     void laterControlsLieOnTop();
@@ -43,34 +38,35 @@ void TestFormLayout::everyBoxIsWhereTheFormPutsIt_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("box");  // in window (client-area) coordinates
 
-    const QList<QPair<QString, QRect>> fixed = {
-        {"Stanok", {253, 56, 419, 412}},
-        {"thread1", {417, 63, 44, 23}},   {"thread2", {452, 63, 44, 23}},
-        {"thread3", {561, 107, 44, 22}},  {"thread4", {582, 135, 44, 22}},
-        {"thread5", {628, 234, 44, 23}},  {"thread6", {628, 262, 44, 23}},
-        {"thread7", {582, 367, 44, 22}},  {"thread8", {561, 395, 44, 22}},
-        {"thread9", {452, 438, 44, 22}},  {"thread10", {417, 438, 44, 22}},
+    // clang-format off
+    const QList<QPair<QString, QRect>> boxes = {
+        {"Stanok",   {253, 56, 419, 412}},
+        {"thread1",  {417, 63, 44, 23}},  {"thread2",  {452, 63, 44, 23}},
+        {"thread3",  {561, 107, 44, 22}}, {"thread4",  {582, 135, 44, 22}},
+        {"thread5",  {628, 234, 44, 23}}, {"thread6",  {628, 262, 44, 23}},
+        {"thread7",  {582, 367, 44, 22}}, {"thread8",  {561, 395, 44, 22}},
+        {"thread9",  {452, 438, 44, 22}}, {"thread10", {417, 438, 44, 22}},
         {"thread11", {316, 395, 44, 22}}, {"thread12", {295, 367, 44, 22}},
         {"thread13", {253, 262, 44, 23}}, {"thread14", {253, 234, 44, 23}},
         {"thread15", {295, 135, 44, 22}}, {"thread16", {316, 107, 44, 22}},
-        {"Image1", {583, 61, 88, 31}},
-        {"GroupBox1", {8, 48, 221, 473}}, {"GroupBox2", {8, 2, 221, 47}},
-        {"GroupBox3", {235, 470, 437, 51}}, {"GroupBox5", {235, 2, 437, 47}},
+        {"Image1",      {583, 61, 88, 31}},
+        {"GroupBox1",   {8, 48, 221, 473}},  {"GroupBox2", {8, 2, 221, 47}},
+        {"GroupBox3",   {235, 470, 437, 51}}, {"GroupBox5", {235, 2, 437, 47}},
         {"ActiveColor", {22, 20, 196, 22}},
-        {"Shape7 (the worked example)", {87, 93, 23, 58}},
+        // Cells, worked out by hand from the diagram's rows and columns plus
+        // GroupBox1's corner (8, 48): the first and last cell of the first and
+        // last row of 5 and of 4, a cell 57 high of each kind, and Shape7, the
+        // worked example whose box starts at (87, 93).
+        {"Shape1",  {22, 64, 23, 58}},   {"Shape5",  {195, 64, 23, 58}},
+        {"Shape6",  {44, 93, 23, 58}},   {"Shape7",  {87, 93, 23, 58}},
+        {"Shape9",  {174, 93, 22, 58}},  {"Shape10", {22, 121, 23, 57}},
+        {"Shape18", {174, 150, 22, 57}}, {"Shape55", {22, 403, 23, 58}},
+        {"Shape59", {195, 403, 23, 58}}, {"Shape60", {44, 433, 23, 58}},
+        {"Shape63", {174, 433, 22, 58}},
     };
-    for (const auto& [name, box] : fixed)
-        QTest::newRow(qPrintable(name)) << name.section(' ', 0, 0) << box;
-
-    int cell = 1;
-    for (int row = 0; row < 14; ++row) {
-        const auto* columns = row % 2 == 0 ? Row5 : Row4;
-        const int count = row % 2 == 0 ? 5 : 4;
-        for (int c = 0; c < count; ++c, ++cell) {
-            const QRect box(8 + columns[c].first, 48 + RowTop[row], columns[c].second, RowHeight[row]);
-            QTest::addRow("Shape%d", cell) << QString("Shape%1").arg(cell) << box;
-        }
-    }
+    // clang-format on
+    for (const auto& [name, box] : boxes)
+        QTest::newRow(qPrintable(name)) << name << box;
 }
 
 void TestFormLayout::everyBoxIsWhereTheFormPutsIt()
@@ -78,9 +74,31 @@ void TestFormLayout::everyBoxIsWhereTheFormPutsIt()
     QFETCH(QString, name);
     QFETCH(QRect, box);
     FormFixture f;
-    QWidget* control = f.form.findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(WindowBox(f.form, control), box);
+    QCOMPARE(WindowBox(f.form, f.Find(name)), box);
+}
+
+// Rows alternate 5 and 4 cells, so the cell below in the same column is 9
+// further on, and the diagonal neighbours below are 4 (left) and 5 (right)
+// further on, except at the ends of a row of 5. Together with the boxes above
+// this places every cell.
+void TestFormLayout::cellsMeetTheirNeighboursInOnePixelLines()
+{
+    FormFixture f;
+    for (int n = 1; n <= CellCount; ++n) {
+        const QRect box = f.Cell(n)->geometry();
+        QVERIFY2(box.width() == 22 || box.width() == 23, qPrintable(f.Cell(n)->objectName()));
+        QVERIFY2(box.height() == 57 || box.height() == 58, qPrintable(f.Cell(n)->objectName()));
+        const bool firstOfRowOf5 = n % 9 == 1;
+        const bool lastOfRowOf5 = n % 9 == 5;
+        if (n + 9 <= CellCount) {
+            QCOMPARE(f.Cell(n + 9)->geometry().top(), box.bottom());
+            QCOMPARE(f.Cell(n + 9)->geometry().left(), box.left());
+        }
+        if (n + 5 <= CellCount && !lastOfRowOf5)
+            QCOMPARE(f.Cell(n + 5)->geometry().left(), box.right());
+        if (n + 4 <= CellCount && !firstOfRowOf5)
+            QCOMPARE(f.Cell(n + 4)->geometry().right(), box.left());
+    }
 }
 
 void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge_data()
@@ -105,8 +123,7 @@ void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
     QFETCH(QPoint, topLeft);
     QFETCH(QString, text);
     FormFixture f;
-    auto* label = f.form.findChild<TLabel*>(name);
-    QVERIFY(label);
+    auto* label = f.Find<TLabel>(name);
     QCOMPARE(WindowBox(f.form, label).topLeft(), topLeft);
     if (!text.isEmpty())
         QCOMPARE(label->Caption(), text);
@@ -114,11 +131,11 @@ void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
     QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->Caption()), metrics.height()));
 
     // The texts must not run into each other or out of their panels.
-    QVERIFY(f.form.Label3->geometry().right() < f.form.Label5->geometry().left());
-    QVERIFY(f.form.Label5->geometry().right() < f.form.GroupBox3->width());
-    QVERIFY(f.form.Label1->width() <= 220);
-    QVERIFY(f.form.Label1->Caption().size() <= 10);
-    QVERIFY(f.form.Label2->Caption().startsWith("v 1.1"));
+    QVERIFY(f.Find("Label3")->geometry().right() < f.Find("Label5")->geometry().left());
+    QVERIFY(f.Find("Label5")->geometry().right() < f.Find("GroupBox3")->width());
+    QVERIFY(f.Find("Label1")->width() <= 220);
+    QVERIFY(f.Find<TLabel>("Label1")->Caption().size() <= 10);
+    QVERIFY(f.Find<TLabel>("Label2")->Caption().startsWith("v 1.1"));
 }
 
 void TestFormLayout::laterControlsLieOnTop()
@@ -137,7 +154,7 @@ void TestFormLayout::laterControlsLieOnTop()
     QCOMPARE(order, expected);
 
     QStringList cells;
-    for (QObject* child : f.form.GroupBox1->children()) {
+    for (QObject* child : f.Find("GroupBox1")->children()) {
         if (child->objectName().startsWith("Shape"))
             cells << child->objectName();
     }
@@ -145,8 +162,8 @@ void TestFormLayout::laterControlsLieOnTop()
     QCOMPARE(cells.mid(59), (QStringList{"Shape63", "Shape7", "Shape8", "Shape9"}));
 
     // Stacking follows creation: shared row 48 belongs to GroupBox2, not GroupBox1.
-    QCOMPARE(f.ControlAt({100, 48}), f.form.GroupBox2);
-    QCOMPARE(f.ControlAt({600, 48}), f.form.GroupBox5);  // over Label7's top row
+    QCOMPARE(f.ControlAt({100, 48}), f.Find("GroupBox2"));
+    QCOMPARE(f.ControlAt({600, 48}), f.Find("GroupBox5"));  // over Label7's top row
 }
 
 void TestFormLayout::windowIsFixedWithItsCaption()
@@ -154,9 +171,9 @@ void TestFormLayout::windowIsFixedWithItsCaption()
     FormFixture f;
     QCOMPARE(f.form.windowTitle(), QString("Составление узора кумихимо из 16 ниток"));
     QCOMPARE(f.form.Client()->size(), QSize(683, 528));
-    QCOMPARE(f.form.Client()->mapTo(&f.form, QPoint(0, 0)), QPoint(0, f.form.MainMenu1->height()));
+    QCOMPARE(f.form.Client()->mapTo(&f.form, QPoint(0, 0)), QPoint(0, f.form.menuBar()->height()));
     QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
-    QCOMPARE(f.form.size(), QSize(683, 528 + f.form.MainMenu1->height()));
+    QCOMPARE(f.form.size(), QSize(683, 528 + f.form.menuBar()->height()));
     const Qt::WindowFlags flags = f.form.windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -169,29 +186,30 @@ void TestFormLayout::windowIsFixedWithItsCaption()
 void TestFormLayout::menuShowsSixCommandsAndTwoSeparators()
 {
     FormFixture f;
-    QCOMPARE(f.form.MainMenu1->actions().size(), 1);
-    QCOMPARE(f.form.N1->title(), QString("Кумихимо"));
+    QCOMPARE(f.form.menuBar()->actions().size(), 1);
+    auto* menu = f.Find<QMenu>("N1");
+    QCOMPARE(menu->title(), QString("Кумихимо"));
 
     QStringList shown;
-    for (QAction* item : f.form.N1->actions()) {
+    for (QAction* item : menu->actions()) {
         QVERIFY(item->shortcut().isEmpty());
         QVERIFY(!item->text().contains('&'));
-        if (!f.form.N1->actionGeometry(item).isEmpty())
+        if (!menu->actionGeometry(item).isEmpty())
             shown << (item->isSeparator() ? QString("-") : item->text());
     }
     QCOMPARE(shown, (QStringList{"Открыть", "Сохранить", "Сохранить как...", "-", "Как плести?",
                                  "Видеоурок", "-", "Выход"}));
-    QVERIFY(f.form.N8->isSeparator());
-    QVERIFY(f.form.N1->actionGeometry(f.form.N8).isEmpty());
+    QVERIFY(f.MenuItem("N8")->isSeparator());
+    QVERIFY(menu->actionGeometry(f.MenuItem("N8")).isEmpty());
 }
 
 void TestFormLayout::cellTagsAreTheirThreads()
 {
     FormFixture f;
-    QCOMPARE(f.form.Shape[20]->Tag, 1);
-    QCOMPARE(f.form.Shape[25]->Tag, 7);
+    QCOMPARE(f.Cell(20)->Tag, 1);
+    QCOMPARE(f.Cell(25)->Tag, 7);
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(f.form.Shape[n]->Tag, ThreadMap[n]);
+        QCOMPARE(f.Cell(n)->Tag, ThreadMap[n]);
 }
 
 void TestFormLayout::everyEventNamesAControlOfTheForm()

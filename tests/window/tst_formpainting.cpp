@@ -121,7 +121,7 @@ void TestFormPainting::hatchShowsBetweenTheLettersOfTheSiteName()
 {
     FormFixture f;
     const QImage image = Render(f.form);
-    const QRect box = f.form.Label1->geometry();
+    const QRect box = f.Find("Label1")->geometry();
     int hatch = 0;
     int text = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -152,7 +152,7 @@ void TestFormPainting::changedThreadRepaintsOnlyItsShapes()
     QTRY_VERIFY(recorder.widgets.contains("thread4"));
 
     QRegion changedBoxes;
-    for (TShape* shape : {f.form.thread[4], f.form.Shape[7], f.form.Shape[31], f.form.Shape[47]}) {
+    for (TShape* shape : {f.Marker(4), f.Cell(7), f.Cell(31), f.Cell(47)}) {
         changedBoxes += QRect(shape->mapTo(f.form.Client(), QPoint(0, 0)), shape->size());
         QVERIFY(recorder.widgets.contains(shape->objectName()));
     }
@@ -176,7 +176,7 @@ void TestFormPainting::panelFrameRunsThroughTheMiddleOfItsCaption()
     FormFixture f;
     const QImage image = Render(f.form);
     const QRgb dark = SystemColor(16).rgb();
-    TGroupBox* panel = f.form.GroupBox3;  // (235, 470) 437 x 51
+    auto* panel = f.Find<TGroupBox>("GroupBox3");  // (235, 470) 437 x 51
     const QRect caption = panel->CaptionRect().translated(235, 470);
     const int top = 470 + caption.height() / 2;
 

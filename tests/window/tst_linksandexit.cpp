@@ -5,6 +5,58 @@
 
 #include <QMenu>
 
+#include <functional>
+
+namespace {
+
+// What the user does to one link control of a fixture's window.
+using Use = std::function<void(FormFixture&)>;
+
+// A gesture on a control: the window, a point inside the control and one
+// outside it, in window coordinates.
+using Gesture = std::function<void(QWindow*, QPoint inside, QPoint outside)>;
+
+QPoint CentreOf(const FormFixture& f, const QWidget* control)
+{
+    return f.WindowPoint(control->mapTo(f.form.Client(), control->rect().center()));
+}
+
+Use ChooseMenuItem(const QString& name)
+{
+    return [name](FormFixture& f) { f.MenuItem(name)->trigger(); };
+}
+
+Use LeftClickOn(const QString& name)
+{
+    return [name](FormFixture& f) {
+        QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, CentreOf(f, f.Find(name)));
+    };
+}
+
+Gesture Click(Qt::MouseButton button)
+{
+    return [button](QWindow* window, QPoint inside, QPoint) {
+        QTest::mouseClick(window, button, {}, inside);
+    };
+}
+
+void DoubleClick(QWindow* window, QPoint inside, QPoint)
+{
+    QTest::mouseDClick(window, Qt::LeftButton, {}, inside);
+}
+
+void PressThenReleaseOutside(QWindow* window, QPoint inside, QPoint outside)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(window, outside);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, outside);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Use)
+Q_DECLARE_METATYPE(Gesture)
+
 class TestLinksAndExit : public QObject {
     Q_OBJECT
 
@@ -21,27 +73,26 @@ private slots:
 
 void TestLinksAndExit::eachLinkOpensItsAddressOnce_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Use>("use");
     QTest::addColumn<QString>("address");
-    QTest::newRow("Label1: home page") << "Label1" << "http://kumi.test";
-    QTest::newRow("Label5: forum") << "Label5" << "http://kumi.test/talk/";
-    QTest::newRow("Image1: shop") << "Image1" << "http://shop.example/?partner=kumi16&from=banner";
-    QTest::newRow("N6: how to braid") << "N6" << "http://kumi.test/how-to-kumihimo.html";
-    QTest::newRow("N9: video lesson") << "N9" << "http://kumi.test/kumihimo-video-urok.html";
+    // clang-format off
+    QTest::newRow("Label1: home page") << LeftClickOn("Label1") << "http://kumi.test";
+    QTest::newRow("Label5: forum") << LeftClickOn("Label5") << "http://kumi.test/talk/";
+    QTest::newRow("Image1: shop")
+        << LeftClickOn("Image1") << "http://shop.example/?partner=kumi16&from=banner";
+    QTest::newRow("N6: how to braid")
+        << ChooseMenuItem("N6") << "http://kumi.test/how-to-kumihimo.html";
+    QTest::newRow("N9: video lesson")
+        << ChooseMenuItem("N9") << "http://kumi.test/kumihimo-video-urok.html";
+    // clang-format on
 }
 
 void TestLinksAndExit::eachLinkOpensItsAddressOnce()
 {
-    QFETCH(QString, control);
+    QFETCH(Use, use);
     QFETCH(QString, address);
     FormFixture f;
-    if (auto* item = f.form.findChild<QAction*>(control)) {
-        item->trigger();
-    } else {
-        QWidget* widget = f.form.findChild<QWidget*>(control);
-        const QPoint centre = widget->mapTo(f.form.Client(), widget->rect().center());
-        QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, f.WindowPoint(centre));
-    }
+    use(f);
     QCOMPARE(f.platform.openedPages.size(), 1);
     QCOMPARE(f.platform.openedPages.first().toString(QUrl::FullyEncoded), address);
     QVERIFY(f.form.isVisible());
@@ -49,38 +100,24 @@ void TestLinksAndExit::eachLinkOpensItsAddressOnce()
 
 void TestLinksAndExit::onlyALeftClickInsideOpens_data()
 {
-    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<Gesture>("gesture");
     QTest::addColumn<int>("opened");
-    QTest::newRow("left click") << "left" << 1;
-    QTest::newRow("double click opens once") << "double" << 1;
-    QTest::newRow("right click") << "right" << 0;
-    QTest::newRow("middle click") << "middle" << 0;
-    QTest::newRow("left press, release outside") << "leave" << 0;
+    QTest::newRow("left click") << Click(Qt::LeftButton) << 1;
+    QTest::newRow("double click opens once") << Gesture(DoubleClick) << 1;
+    QTest::newRow("right click") << Click(Qt::RightButton) << 0;
+    QTest::newRow("middle click") << Click(Qt::MiddleButton) << 0;
+    QTest::newRow("left press, release outside") << Gesture(PressThenReleaseOutside) << 0;
 }
 
 void TestLinksAndExit::onlyALeftClickInsideOpens()
 {
-    QFETCH(QString, gesture);
+    QFETCH(Gesture, gesture);
     QFETCH(int, opened);
     FormFixture f;
-    for (QWidget* link : {static_cast<QWidget*>(f.form.Label1), static_cast<QWidget*>(f.form.Image1)}) {
+    for (QWidget* link : {f.Find("Label1"), f.Find("Image1")}) {
         f.platform.openedPages.clear();
-        QWindow* window = f.form.windowHandle();
-        const QPoint inside = f.WindowPoint(link->mapTo(f.form.Client(), link->rect().center()));
         const QPoint outside = f.WindowPoint(link->mapTo(f.form.Client(), QPoint(-3, -3)));
-        if (gesture == "left")
-            QTest::mouseClick(window, Qt::LeftButton, {}, inside);
-        else if (gesture == "double")
-            QTest::mouseDClick(window, Qt::LeftButton, {}, inside);
-        else if (gesture == "right")
-            QTest::mouseClick(window, Qt::RightButton, {}, inside);
-        else if (gesture == "middle")
-            QTest::mouseClick(window, Qt::MiddleButton, {}, inside);
-        else {
-            QTest::mousePress(window, Qt::LeftButton, {}, inside);
-            QTest::mouseMove(window, outside);
-            QTest::mouseRelease(window, Qt::LeftButton, {}, outside);
-        }
+        gesture(f.form.windowHandle(), CentreOf(f, link), outside);
         QCOMPARE(f.platform.openedPages.size(), opened);
     }
 }
@@ -96,9 +133,9 @@ void TestLinksAndExit::linkLabelsTurnBlueUnderThePointer()
 {
     QFETCH(QString, name);
     FormFixture f;
-    auto* label = f.form.findChild<TLabel*>(name);
+    auto* label = f.Find<TLabel>(name);
     QWindow* window = f.form.windowHandle();
-    const QPoint inside = f.WindowPoint(label->mapTo(f.form.Client(), label->rect().center()));
+    const QPoint inside = CentreOf(f, label);
     const QPoint outside = f.WindowPoint({231, 300});
 
     // The pointer comes into the new window from elsewhere.
@@ -111,23 +148,22 @@ void TestLinksAndExit::linkLabelsTurnBlueUnderThePointer()
     QCOMPARE(label->FontColor(), clBlue);
     QTest::mouseMove(window, outside);
     QTRY_COMPARE(label->FontColor(), clWindowText);
-    QCOMPARE(f.form.Label3->FontColor(), clWindowText);  // the others never change
+    QCOMPARE(f.Find<TLabel>("Label3")->FontColor(), clWindowText);  // the others never change
 }
 
 void TestLinksAndExit::linkControlsShowTheHandPointer()
 {
     FormFixture f;
-    for (QWidget* link : {static_cast<QWidget*>(f.form.Label1), static_cast<QWidget*>(f.form.Label5),
-                          static_cast<QWidget*>(f.form.Image1)})
-        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(f.form.Label6->cursor().shape(), Qt::ArrowCursor);
+    for (const char* link : {"Label1", "Label5", "Image1"})
+        QCOMPARE(f.Find(link)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(f.Find("Label6")->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestLinksAndExit::exitClosesWithoutAsking()
 {
     FormFixture f;
     f.form.State().RecolorThread(3, 0x00FF00);  // an unsaved change
-    f.form.N7->trigger();
+    f.MenuItem("N7")->trigger();
     QVERIFY(!f.form.isVisible());
     QVERIFY(f.platform.fileDialogs.isEmpty());
     QVERIFY(f.platform.errorBoxes.isEmpty());

@@ -66,6 +66,21 @@ void TestPresses::pressRecoloursTheThreadUnderThePoint_data()
     QTest::newRow("Shape2|Shape6 column: Shape6") << QPoint(66, 100) << 6;
     QTest::newRow("Shape5|Shape9 column: Shape9") << QPoint(195, 100) << 7;
     QTest::newRow("Shape63, its last pixel") << QPoint(195, 490) << 12;
+    // Every other marker at the centre of its drawn square, so that each marker's
+    // own handler and binding is pressed once.
+    // clang-format off
+    QTest::newRow("marker 3")  << QPoint(583, 118) << 3;
+    QTest::newRow("marker 4")  << QPoint(604, 146) << 4;
+    QTest::newRow("marker 5")  << QPoint(649, 245) << 5;
+    QTest::newRow("marker 6")  << QPoint(649, 273) << 6;
+    QTest::newRow("marker 8")  << QPoint(583, 406) << 8;
+    QTest::newRow("marker 11") << QPoint(338, 406) << 11;
+    QTest::newRow("marker 12") << QPoint(317, 378) << 12;
+    QTest::newRow("marker 13") << QPoint(274, 273) << 13;
+    QTest::newRow("marker 14") << QPoint(274, 245) << 14;
+    QTest::newRow("marker 15") << QPoint(317, 146) << 15;
+    QTest::newRow("marker 16") << QPoint(338, 118) << 16;
+    // clang-format on
 }
 
 void TestPresses::pressRecoloursTheThreadUnderThePoint()
@@ -151,7 +166,7 @@ void TestPresses::draggingReachesNoOtherCell()
 void TestPresses::secondPressOfADoubleClickActsAgain()
 {
     FormFixture f;
-    QSignalSpy presses(f.form.Shape[20], &TShape::MouseDown);
+    QSignalSpy presses(f.Cell(20), &TShape::MouseDown);
     f.form.State().SetCurrentColor(Red);
     QTest::mouseDClick(f.form.windowHandle(), Qt::LeftButton, {}, f.WindowPoint({77, 203}));
     QCOMPARE(presses.count(), 2);
@@ -173,12 +188,12 @@ void TestPresses::colourDialogSetsTheCurrentColourOnlyWhenConfirmed()
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);  // cancelled
     QCOMPARE(f.platform.colorOffered, clBlack);
     QCOMPARE(f.form.State().CurrentColor(), -16777188);
-    QCOMPARE(f.form.ActiveColor->BrushColor(), -16777188);
+    QCOMPARE(f.Find<TShape>("ActiveColor")->BrushColor(), -16777188);
 
     f.platform.colorAnswer = clBlack;
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
     QCOMPARE(f.form.State().CurrentColor(), clBlack);
-    QCOMPARE(f.form.ActiveColor->BrushColor(), clBlack);
+    QCOMPARE(f.Find<TShape>("ActiveColor")->BrushColor(), clBlack);
 
     f.platform.colorAnswer = Red;
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
@@ -196,15 +211,20 @@ void TestPresses::customColoursAreKeptOnlyOnConfirm()
 {
     FormFixture f;
     const QPoint swatch = f.WindowPoint({120, 30});
+    const auto pressSwatch = [&] {
+        QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
+    };
     f.platform.editCustomColors = [](TColorDialog& shown) { shown.CustomColors[3] = 0x123456; };
 
-    QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);  // cancelled
-    QCOMPARE(f.form.ColorDialog1.CustomColors[3], UnsetCustomColor);
+    pressSwatch();  // edited, then cancelled
+    pressSwatch();  // the next opening
+    QCOMPARE(f.platform.customColorsOffered[3], UnsetCustomColor);
 
     f.platform.colorAnswer = Red;
-    QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
-    QCOMPARE(f.form.ColorDialog1.CustomColors[3], 0x123456);
-    QCOMPARE(f.form.ColorDialog1.CustomColors[0], UnsetCustomColor);
+    pressSwatch();  // edited, then confirmed
+    pressSwatch();  // the next opening
+    QCOMPARE(f.platform.customColorsOffered[3], 0x123456);
+    QCOMPARE(f.platform.customColorsOffered[0], UnsetCustomColor);
 }
 
 QTEST_MAIN(TestPresses)

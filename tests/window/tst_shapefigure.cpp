@@ -19,6 +19,7 @@ void TestShapeFigure::figureInItsBox_data()
     QTest::addColumn<QRect>("figure");
     QTest::addColumn<int>("corner");
 
+    // clang-format off
     QTest::newRow("disk: circle 419x412") << QSize(419, 412) << ShapeKind::Circle << 1
                                           << QRect(3, 0, 412, 412) << 0;
     QTest::newRow("marker 44x23: odd surplus to the right")
@@ -39,6 +40,7 @@ void TestShapeFigure::figureInItsBox_data()
                                                 << QRect(1, 1, 29, 29) << 7;
     QTest::newRow("pen 3 moves inwards") << QSize(30, 30) << ShapeKind::RoundRect << 3
                                          << QRect(1, 1, 28, 28) << 7;
+    // clang-format on
 }
 
 void TestShapeFigure::figureInItsBox()
