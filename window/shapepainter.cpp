@@ -1,28 +1,64 @@
 // SPDX-License-Identifier: MIT
 #include "shapepainter.h"
 
+#include "devicepixels.h"
+#include "hatchbrush.h"
+#include "roundedrows.h"
 #include "screencolor.h"
 
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The corner ellipse's radii on the device: a circle's is the whole figure.
+QSizeF CornerRadii(ShapeKind kind, const ShapeFigure& figure, QRect device, qreal scale)
+{
+    const QSizeF half(device.width() / 2.0, device.height() / 2.0);
+    if (kind == ShapeKind::Circle)
+        return half;
+    const qreal radius = figure.cornerEllipse / 2.0 * scale;
+    return {std::min(radius, half.width()), std::min(radius, half.height())};
+}
+
+// The same shape drawn `line` pixels further in: the edge of the outline's inside.
+RoundedBox Inset(const RoundedBox& outer, int line)
+{
+    return {outer.box.adjusted(line, line, -line, -line),
+            outer.radii - QSizeF(line, line)};
+}
+
+void PaintRow(QPainter& painter, const RoundedBox& outer, const RoundedBox& inner, int y,
+              const QColor& outline, const QBrush& fill)
+{
+    const RowSpan whole = RowOf(outer, y);
+    const RowSpan inside = RowOf(inner, y);
+    if (inside.IsEmpty()) {
+        painter.fillRect(whole.left, y, whole.right - whole.left, 1, outline);
+        return;
+    }
+    painter.fillRect(whole.left, y, inside.left - whole.left, 1, outline);
+    painter.fillRect(inside.left, y, inside.right - inside.left, 1, fill);
+    painter.fillRect(inside.right, y, whole.right - inside.right, 1, outline);
+}
+
+} // namespace
 
 void PaintShape(QPainter& painter, QSize box, ShapeKind kind, ShapeBrush brush,
                 QPoint hatchOrigin)
 {
     const ShapeFigure figure = FigureOf(box, kind);
-    // Qt strokes a 1-pixel outline on the rectangle's edges plus one: shrink by
-    // one so the outline lies inside the figure, as the right/bottom are excluded.
-    const QRect outline = figure.rect.adjusted(0, 0, -1, -1);
+    const DevicePixels device(painter);
+    const QRect deviceFigure = device.Map(figure.rect);
+    const int line = device.LineWidth();
+    const RoundedBox outer{deviceFigure, CornerRadii(kind, figure, deviceFigure, device.Scale())};
+    const RoundedBox inner = Inset(outer, line);
 
-    painter.save();
-    painter.setPen(QPen(ScreenColor(clBlack), 1));
-    painter.setBrush(QBrush(ScreenColor(brush.color), brush.style));
-    painter.setBrushOrigin(hatchOrigin);
-
-    if (kind == ShapeKind::Circle) {
-        painter.drawEllipse(outline);
-    } else {
-        const qreal radius = figure.cornerEllipse / 2.0;
-        painter.drawRoundedRect(outline, radius, radius);
-    }
-    painter.restore();
+    const QColor outline = ScreenColor(clBlack);
+    const QBrush fill = DeviceBrush(ScreenColor(brush.color), brush.style, device.Scale(), line);
+    // Hatches line up with whatever hatchOrigin is, in device pixels too.
+    painter.setBrushOrigin(device.Map(hatchOrigin));
+    for (int y = deviceFigure.top(); y <= deviceFigure.bottom(); ++y)
+        PaintRow(painter, outer, inner, y, outline, fill);
 }
