@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "clientarea.h"
+#include "fixedframe.h"
 #include "formbuilder.h"
 #include "formdescription.h"
 #include "tgroupbox.h"
@@ -108,6 +109,7 @@ void TForm1::CurrentColorChanged() { ActiveColor->SetBrushColor(state_.CurrentCo
 
 void TForm1::showEvent(QShowEvent* event)
 {
+    OfferNoResize(*this);
     if (!placed_) {
         placed_ = true;
         PlaceOnDesktop();
