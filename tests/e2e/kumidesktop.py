@@ -274,6 +274,15 @@ class Desktop:
         except DesktopError:
             return None  # no window has the focus
 
+    def set_font_dpi(self, dpi):
+        """Sets the desktop's Xft.dpi resource, which Qt takes as the screen's resolution, or
+        removes it (dpi None) so that programs started from now on see 96 dots per inch."""
+        if dpi is None:
+            self.tool("xprop", "-root", "-remove", "RESOURCE_MANAGER")
+        else:
+            self.tool("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                      "Xft.dpi:\t%d\n" % dpi)
+
     def display_size(self):
         width, height = self.tool("xdotool", "getdisplaygeometry").split()
         return int(width), int(height)

@@ -1,14 +1,20 @@
 # SPDX-License-Identifier: MIT
-"""The real program under Qt's high-DPI scaling: at each scale every outline on the screen is
-whole and equally thick, the disk's circle is closed and the hatch keeps to the disk."""
+"""The real program under Qt's high-DPI scaling, asked for through QT_SCALE_FACTOR and through
+the desktop's font resolution (the X resource Xft.dpi): at each scale every outline on the
+screen is whole and equally thick, the disk's circle is closed and the hatch keeps to the
+disk."""
 
 import math
 
 import e2ecase
-from kumidesktop import CLIENT_HEIGHT
+from kumidesktop import CLIENT_HEIGHT, CLIENT_WIDTH
 from kumilayout import BLACK, CELL_BOX, DISK_BOX, DISK_CENTRE, SKY_BLUE, SWATCH_BOX, marker_box
 
-SCALES = (1, 1.25, 1.5, 1.75, 2, 2.5, 3)
+# How a scale is asked for: the program's environment, the desktop's Xft.dpi (None: not set),
+# and the scale that gives.
+SCALINGS = [({"QT_SCALE_FACTOR": str(scale)}, None, scale)
+            for scale in (1, 1.25, 1.5, 1.75, 2, 2.5, 3)]
+SCALINGS += [({}, 120, 1.25), ({}, 144, 1.5)]
 
 # Shapes whose outline is checked on all four sides: cells of the top and the bottom row, two
 # markers and the swatch. Boxes in client coordinates. The top and bottom are checked in the
@@ -81,10 +87,12 @@ class ScaledWindow(e2ecase.EndToEndCase):
     SCREEN = (2100, 1700)  # room for the window at 3
 
     def test_outlines_are_whole_and_even_and_the_hatch_keeps_to_the_disk(self):
-        for scale in SCALES:
-            with self.subTest(scale=scale):
-                program = self.start({"QT_SCALE_FACTOR": str(scale)})
+        for env, dpi, scale in SCALINGS:
+            with self.subTest(env=env, dpi=dpi):
+                self.desktop.set_font_dpi(dpi)
+                program = self.start(env)
                 at = Scaled(program, scale)
+                self.assertEqual(program.rect().width, _on_device(CLIENT_WIDTH, scale))
                 screen = self.desktop.screenshot()
                 self.assert_outlines(screen, at)
                 self.assert_hatch_inside_the_circle_only(screen, at)
