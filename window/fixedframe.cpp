@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "fixedframe.h"
 
-#include <QGuiApplication>
+#include "x11connection.h"
+
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -49,25 +47,17 @@ MotifHints FixedFrameHints(Qt::WindowFlags flags)
     return hints;
 }
 
-xcb_atom_t MotifHintsAtom(xcb_connection_t* connection)
-{
-    static constexpr char name[] = "_MOTIF_WM_HINTS";
-    const auto cookie = xcb_intern_atom(connection, false, sizeof name - 1, name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 } // namespace
 
 void OfferNoResize(QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isWindow())
+    // Qt offers resizing in steps of one logical pixel, two device pixels at 1.5 from a base
+    // of 0, so a window manager that keeps to the steps would cut an odd fixed size by one.
+    window.setBaseSize(window.size());
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window.isWindow())
         return;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_atom_t atom = MotifHintsAtom(connection);
+    const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
         return;
     const MotifHints hints = FixedFrameHints(window.windowFlags());
