@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "devicepixels.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -39,6 +40,12 @@ QRect DevicePixels::Map(const QRect& box) const
     const QPoint topLeft = Map(box.topLeft());
     const QPoint bottomRight = Map(box.topLeft() + QPoint(box.width(), box.height()));
     return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
+QRect DevicePixels::Exposed(const QRect& deviceBox) const
+{
+    const QRegion limit = painter_.paintEngine()->systemClip();
+    return limit.isEmpty() ? deviceBox : deviceBox & limit.boundingRect();
 }
 
 int DevicePixels::LineWidth() const

@@ -25,6 +25,10 @@ public:
     QRect Map(const QRect& box) const;
     QPoint Map(QPoint point) const;
 
+    // The part of a box of device pixels that this paint may change: all of it, unless the
+    // painter is limited to a region (a widget repainting part of itself).
+    QRect Exposed(const QRect& deviceBox) const;
+
     // Device pixels per logical pixel.
     qreal Scale() const { return toDevice_.m11(); }
 

@@ -59,6 +59,8 @@ void PaintShape(QPainter& painter, QSize box, ShapeKind kind, ShapeBrush brush,
     const QBrush fill = DeviceBrush(ScreenColor(brush.color), brush.style, device.Scale(), line);
     // Hatches line up with whatever hatchOrigin is, in device pixels too.
     painter.setBrushOrigin(device.Map(hatchOrigin));
-    for (int y = deviceFigure.top(); y <= deviceFigure.bottom(); ++y)
+    // Only the rows a partial repaint exposes: a marker's recolouring repaints the disk too.
+    const QRect rows = device.Exposed(deviceFigure);
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
         PaintRow(painter, outer, inner, y, outline, fill);
 }
