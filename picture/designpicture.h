@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QRect>
+
+class PatternState;
+class QPainter;
+
+// The design as the window shows it, without the window around it: the braiding
+// disk with its 16 thread markers and the word "Старт", and the braid diagram of
+// 63 cells. Drawn by the window's own tables and shape painter, in the window's
+// client-area coordinates, so every picture of a design matches the window.
+
+// The part of the client area the picture covers: the diagram's cells and the disk.
+QRect DesignPictureArea();
+
+// Paints the picture with the painter's current transformation; what lies
+// outside the shapes is left untouched (transparent on a cleared image).
+void PaintDesignPicture(QPainter& painter, const PatternState& state);
