@@ -15,6 +15,7 @@ struct RowSpan {
     int left = 0;
     int right = 0;
     bool IsEmpty() const { return left >= right; }
+    bool operator==(const RowSpan&) const = default;
 };
 
 // The pixels of row y that lie inside the rounded box: those whose centres do. A row's inset is

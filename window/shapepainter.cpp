@@ -29,18 +29,48 @@ RoundedBox Inset(const RoundedBox& outer, int line)
             outer.radii - QSizeF(line, line)};
 }
 
-void PaintRow(QPainter& painter, const RoundedBox& outer, const RoundedBox& inner, int y,
-              const QColor& outline, const QBrush& fill)
+// What one row shows: the outline over the whole span, the brush over the inside (if any).
+struct RowLook {
+    RowSpan whole;
+    RowSpan inside;
+    bool operator==(const RowLook&) const = default;
+};
+
+RowLook LookOfRow(const RoundedBox& outer, const RoundedBox& inner, int y)
 {
-    const RowSpan whole = RowOf(outer, y);
-    const RowSpan inside = RowOf(inner, y);
-    if (inside.IsEmpty()) {
-        painter.fillRect(whole.left, y, whole.right - whole.left, 1, outline);
+    return {RowOf(outer, y), RowOf(inner, y)};
+}
+
+// Paints `height` rows that look alike, from row `top` down.
+void PaintRows(QPainter& painter, const RowLook& look, int top, int height,
+               const QColor& outline, const QBrush& fill)
+{
+    const auto paint = [&](int left, int right, const auto& how) {
+        painter.fillRect(left, top, right - left, height, how);
+    };
+    if (look.inside.IsEmpty()) {
+        paint(look.whole.left, look.whole.right, outline);
         return;
     }
-    painter.fillRect(whole.left, y, inside.left - whole.left, 1, outline);
-    painter.fillRect(inside.left, y, inside.right - inside.left, 1, fill);
-    painter.fillRect(inside.right, y, whole.right - inside.right, 1, outline);
+    paint(look.whole.left, look.inside.left, outline);
+    paint(look.inside.left, look.inside.right, fill);
+    paint(look.inside.right, look.whole.right, outline);
+}
+
+// Paints the given rows of a rounded figure and its outline; rows that look alike, such as all
+// those between the corners, at once.
+void PaintFigureRows(QPainter& painter, const RoundedBox& outer, int line, const QRect& rows,
+                     const QColor& outline, const QBrush& fill)
+{
+    const RoundedBox inner = Inset(outer, line);
+    for (int y = rows.top(); y <= rows.bottom();) {
+        const RowLook look = LookOfRow(outer, inner, y);
+        int next = y + 1;
+        while (next <= rows.bottom() && LookOfRow(outer, inner, next) == look)
+            ++next;
+        PaintRows(painter, look, y, next - y, outline, fill);
+        y = next;
+    }
 }
 
 } // namespace
@@ -53,14 +83,11 @@ void PaintShape(QPainter& painter, QSize box, ShapeKind kind, ShapeBrush brush,
     const QRect deviceFigure = device.Map(figure.rect);
     const int line = device.LineWidth();
     const RoundedBox outer{deviceFigure, CornerRadii(kind, figure, deviceFigure, device.Scale())};
-    const RoundedBox inner = Inset(outer, line);
 
     const QColor outline = ScreenColor(clBlack);
     const QBrush fill = DeviceBrush(ScreenColor(brush.color), brush.style, device.Scale(), line);
     // Hatches line up with whatever hatchOrigin is, in device pixels too.
     painter.setBrushOrigin(device.Map(hatchOrigin));
     // Only the rows a partial repaint exposes: a marker's recolouring repaints the disk too.
-    const QRect rows = device.Exposed(deviceFigure);
-    for (int y = rows.top(); y <= rows.bottom(); ++y)
-        PaintRow(painter, outer, inner, y, outline, fill);
+    PaintFigureRows(painter, outer, line, device.Exposed(deviceFigure), outline, fill);
 }
