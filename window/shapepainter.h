@@ -20,5 +20,8 @@ struct ShapeBrush {
 // the one-pixel black outline inside the figure and the brush inside it.
 // hatchOrigin is where the hatch pattern starts, in the painter's coordinates,
 // so that hatches line up across shapes (the client area's top left corner).
+// At any scale the figure covers the device pixels between its edges rounded
+// to the nearest, its outline is the scale rounded down (at least one pixel)
+// thick on every side, and its four corners are mirror images.
 void PaintShape(QPainter& painter, QSize box, ShapeKind kind, ShapeBrush brush,
                 QPoint hatchOrigin = {});

@@ -2,8 +2,10 @@
 #include "tform1.h"
 
 #include "clientarea.h"
+#include "fixedframe.h"
 #include "formbuilder.h"
 #include "formdescription.h"
+#include "frameextents.h"
 #include "tgroupbox.h"
 #include "timage.h"
 #include "tlabel.h"
@@ -121,6 +123,7 @@ void TForm1::CurrentColorChanged() { ActiveColor->SetBrushColor(state_.CurrentCo
 
 void TForm1::showEvent(QShowEvent* event)
 {
+    OfferNoResize(*this);
     if (!placed_) {
         placed_ = true;
         PlaceOnDesktop();
@@ -129,12 +132,16 @@ void TForm1::showEvent(QShowEvent* event)
 }
 
 // Centred on the whole virtual desktop when first shown, but never above or
-// left of its top left corner. The position is not remembered.
+// left of its top left corner, frame and title bar included. The position is
+// not remembered.
 void TForm1::PlaceOnDesktop()
 {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QSize outer = frameGeometry().size();
+    // Before the first mapping Qt knows no frame; the window manager may tell.
+    const QMargins frame = ExpectedFrameMargins(*this);
+    const QSize outer = frameGeometry().size().grownBy(frame);
     const int x = desktop.left() + desktop.width() / 2 - outer.width() / 2;
     const int y = desktop.top() + desktop.height() / 2 - outer.height() / 2;
-    move(std::max(x, desktop.left()), std::max(y, desktop.top()));
+    // Qt then places the inside of the frame, and the frame goes round it.
+    move(std::max(x, desktop.left()) + frame.left(), std::max(y, desktop.top()) + frame.top());
 }

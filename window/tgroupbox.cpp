@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tgroupbox.h"
 
+#include "devicepixels.h"
 #include "screencolor.h"
 #include "tcolor.h"
 
@@ -11,6 +12,18 @@ namespace {
 constexpr int CaptionIndent = 8;
 constexpr int ButtonShadow = 16;     // system colour of the frame's dark line
 constexpr int ButtonHighlight = 20;  // and of its light line
+
+// A dark line with a light one a line's width below and right of it, on whole device pixels
+// so that both stay one line wide at every scale.
+void PaintEtchedFrame(QPainter& painter, const QRect& box)
+{
+    const DevicePixels device(painter);
+    const QRect onDevice = device.Map(box);
+    const int line = device.LineWidth();
+    device.Frame(onDevice.adjusted(line, line, 0, 0), SystemColor(ButtonHighlight));
+    device.Frame(onDevice.adjusted(0, 0, -line, -line), SystemColor(ButtonShadow));
+}
+
 } // namespace
 
 TGroupBox::TGroupBox(const QString& caption, QWidget* parent)
@@ -30,16 +43,10 @@ void TGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ScreenColor(clBtnFace));
-
-    // An etched frame: a dark line with a light one a pixel below and right of it.
-    const int top = CaptionRect().height() / 2;
-    const QRect frame(0, top, width() - 1, height() - top - 1);
-    painter.setPen(SystemColor(ButtonHighlight));
-    painter.drawRect(frame.adjusted(1, 1, 0, 0));
-    painter.setPen(SystemColor(ButtonShadow));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
-
     const QRect caption = CaptionRect();
+    const int top = caption.height() / 2;
+    PaintEtchedFrame(painter, QRect(0, top, width(), height() - top));
+
     painter.fillRect(caption, ScreenColor(clBtnFace));
     painter.setFont(font());
     painter.setPen(ScreenColor(clWindowText));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "timage.h"
 
+#include "devicepixels.h"
+#include "pixelart.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -9,11 +12,20 @@ TImage::TImage(const QString& picturePath, QWidget* parent)
 {
     // The banner's frames are identical, so its first frame is the whole picture.
     QImageReader reader(picturePath, "gif");
-    picture_ = QPixmap::fromImage(reader.read());
+    picture_ = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    const DevicePixels device(painter);
+    const QRect box = device.Map(QRect(QPoint(0, 0), picture_.size()));
+    painter.drawImage(box.topLeft(), PictureOnDevice(box.size()));
+}
+
+const QImage& TImage::PictureOnDevice(QSize deviceSize)
+{
+    if (onDevice_.size() != deviceSize)
+        onDevice_ = ScalePixelArt(picture_, deviceSize);
+    return onDevice_;
 }

@@ -3,20 +3,24 @@
 
 #include "clickablecontrol.h"
 
-#include <QPixmap>
+#include <QImage>
 
-// A picture at natural size in the box's top left corner.
+// A picture at natural size in the box's top left corner. At other screen scales it is
+// scaled as pixel art, to the device pixels its box covers.
 class TImage : public ClickableControl {
     Q_OBJECT
 
 public:
     TImage(const QString& picturePath, QWidget* parent);
 
-    const QPixmap& Picture() const { return picture_; }
+    const QImage& Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    const QImage& PictureOnDevice(QSize deviceSize);
+
+    QImage picture_;
+    QImage onDevice_;  // picture_ scaled for the last paint, kept while the scale holds
 };

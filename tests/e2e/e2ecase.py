@@ -54,14 +54,15 @@ def design_mismatches(screen, origin, thread_colours, swatch=None):
 
 class EndToEndCase(unittest.TestCase):
     maxDiff = None
+    SCREEN = (1280, 1024)  # the display's size in pixels
 
     def setUp(self):
-        self.desktop = kumidesktop.Desktop()
+        self.desktop = kumidesktop.Desktop(self.SCREEN)
         self.desktop.__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
 
-    def start(self):
-        program = self.desktop.launch(KUMI16)
+    def start(self, env=None):
+        program = self.desktop.launch(KUMI16, env)
         self.addCleanup(self._print_output, program)
         program.wait_for_main_window()
         return program

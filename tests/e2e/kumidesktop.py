@@ -11,7 +11,7 @@ pixel by pixel.
 Every wait polls with a deadline, and the program and the X server are started
 so that they are killed when this process ends, however it ends.
 
-Needs: python3, Xvfb, xdotool, imagemagick (all in scripts/setup).
+Needs: python3, Xvfb, xdotool, imagemagick, x11-utils (xprop) (all in scripts/setup).
 """
 
 import ctypes
@@ -35,7 +35,7 @@ WAIT_SECONDS = 20.0      # for anything the program does in answer to the user
 TOOL_SECONDS = 20.0      # for one run of xdotool or import
 POLL_SECONDS = 0.05
 
-TOOLS = ("Xvfb", "xdotool", "import")
+TOOLS = ("Xvfb", "xdotool", "import", "xprop")
 
 
 class DesktopError(AssertionError):
@@ -217,9 +217,10 @@ class Desktop:
                                                  done.stderr.decode(errors="replace").strip()))
         return done.stdout
 
-    def launch(self, binary):
-        """Starts the program; it is stopped, if still running, when the Desktop ends."""
-        program = Program(self, binary)
+    def launch(self, binary, env=None):
+        """Starts the program, with env added to its environment; it is stopped, if still
+        running, when the Desktop ends."""
+        program = Program(self, binary, env)
         self.programs.append(program)
         return program
 
@@ -273,6 +274,15 @@ class Desktop:
         except DesktopError:
             return None  # no window has the focus
 
+    def set_font_dpi(self, dpi):
+        """Sets the desktop's Xft.dpi resource, which Qt takes as the screen's resolution, or
+        removes it (dpi None) so that programs started from now on see 96 dots per inch."""
+        if dpi is None:
+            self.tool("xprop", "-root", "-remove", "RESOURCE_MANAGER")
+        else:
+            self.tool("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                      "Xft.dpi:\t%d\n" % dpi)
+
     def display_size(self):
         width, height = self.tool("xdotool", "getdisplaygeometry").split()
         return int(width), int(height)
@@ -281,14 +291,15 @@ class Desktop:
 class Program:
     """One run of kumi16 on a Desktop."""
 
-    def __init__(self, desktop, binary):
+    def __init__(self, desktop, binary, env=None):
         self.desktop = desktop
         self.window = None
         self.exit_code = None
         self._out = desktop.path("logs", "kumi16-%d.log" % (len(desktop.programs) + 1))
         with open(self._out, "wb") as log:
             self.process = subprocess.Popen([binary], cwd=desktop.path("work"),
-                                            env=desktop.program_env, stdin=subprocess.DEVNULL,
+                                            env={**desktop.program_env, **(env or {})},
+                                            stdin=subprocess.DEVNULL,
                                             stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=_die_with_parent)
 

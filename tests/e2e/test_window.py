@@ -52,6 +52,26 @@ class StartAndExit(e2ecase.EndToEndCase):
             self.assertNotIn(SKY_BLUE, corner)
 
 
+class FixedFrame(e2ecase.EndToEndCase):
+
+    # The Motif window manager hints: flags, then the functions offered, then the decorations.
+    HAS_FUNCTIONS, HAS_DECORATIONS = 1, 2
+    RESIZE, MINIMIZE, MAXIMIZE, CLOSE = 2, 8, 16, 32
+    RESIZE_HANDLES, TITLE, MINIMIZE_BUTTON, MAXIMIZE_BUTTON = 4, 8, 32, 64
+
+    def test_the_frame_offers_neither_resize_nor_maximise(self):
+        program = self.start()
+        out = self.desktop.tool("xprop", "-id", str(program.window), "_MOTIF_WM_HINTS").decode()
+        # _MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0
+        flags, functions, decorations = (int(v, 16) for v in out.split("=")[1].split(",")[:3])
+        self.assertEqual(flags, self.HAS_FUNCTIONS | self.HAS_DECORATIONS)
+        self.assertEqual(functions & (self.RESIZE | self.MAXIMIZE), 0)
+        self.assertEqual(functions & (self.MINIMIZE | self.CLOSE), self.MINIMIZE | self.CLOSE)
+        self.assertEqual(decorations & (self.RESIZE_HANDLES | self.MAXIMIZE_BUTTON), 0)
+        self.assertEqual(decorations & (self.TITLE | self.MINIMIZE_BUTTON),
+                         self.TITLE | self.MINIMIZE_BUTTON)
+
+
 class Presses(e2ecase.EndToEndCase):
 
     # What is pressed (client point), and which thread that recolours.
