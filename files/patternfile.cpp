@@ -100,7 +100,7 @@ private:
 };
 
 // The file as it stands, to be changed; a missing file is an empty text.
-IniText LoadForUpdate(const QString& path)
+IniText LoadForUpdate(const NativePath& path)
 {
     RegularFileReader file(path);
     if (file.state() == RegularFileReader::State::Missing)
@@ -117,9 +117,9 @@ IniText LoadForUpdate(const QString& path)
 // beside it and renames it over the target (through a symbolic link, keeping
 // the permissions), or removes it on failure. Where the folder takes no new
 // file but the file itself is writable, it writes the file in place.
-bool ReplaceContent(const QString& path, const std::string& bytes)
+bool ReplaceContent(const NativePath& path, const std::string& bytes)
 {
-    QSaveFile file(path);
+    QSaveFile file(path.DisplayText());
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -136,7 +136,7 @@ bool ReplaceContent(const QString& path, const std::string& bytes)
 
 } // namespace
 
-void ReadPatternFile(const QString& path, PatternState& state)
+void ReadPatternFile(const NativePath& path, PatternState& state)
 {
     PatternCollector found;
     if (!ScanIniFile(path, [&found](const IniLine& line) { found.Take(line); }))
@@ -148,7 +148,7 @@ void ReadPatternFile(const QString& path, PatternState& state)
         state.SetThreadColor(thread, found.threads.Value(thread));
 }
 
-void WritePatternFile(const QString& path, const PatternState& state)
+void WritePatternFile(const NativePath& path, const PatternState& state)
 {
     IniText text = LoadForUpdate(path);
     std::vector<IniText::Entry> cells;

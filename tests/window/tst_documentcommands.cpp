@@ -34,7 +34,7 @@ QByteArray ReadBytes(const QString& path)
 }
 
 // A design file whose every cell and thread holds 'color'.
-void WriteDesign(const QString& path, TColor color)
+void WriteDesign(const NativePath& path, TColor color)
 {
     PatternState state;
     for (int t = 1; t <= ThreadCount; ++t)
@@ -90,7 +90,7 @@ void TestDocumentCommands::cancelledDialogsChangeNothing()
     f.form.N10->trigger();
     QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save", "save"}));
     QCOMPARE(f.form.windowTitle(), InitialCaption);
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(2), Red);
     QVERIFY(QDir(dir_.path()).isEmpty());
 }
@@ -104,7 +104,7 @@ void TestDocumentCommands::saveWithoutACurrentFileAsksEveryTime()
     f.form.N10->trigger();  // Save As did not make the file current
     QCOMPARE(f.platform.fileDialogs, (QStringList{"save", "save", "save"}));
     QCOMPARE(f.platform.fileNamesOffered, (QStringList{"", Path("new.kumi"), Path("new.kumi")}));
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.windowTitle(), InitialCaption);
     QVERIFY(ReadBytes(Path("new.kumi")).startsWith("[Pattern]\r\nCell-1=16777215\r\n"));
 }
@@ -124,7 +124,7 @@ void TestDocumentCommands::saveWritesTheOpenedFileNotTheSavedAsOne()
     f.platform.saveAnswer = Path("b.kumi");
     f.form.N2->trigger();
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
-    QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
 
     PatternState b;
     ReadPatternFile(Path("b.kumi"), b);
@@ -186,8 +186,8 @@ void TestDocumentCommands::dropOpensTheFirstFileOverAnyControl()
                             QUrl::fromLocalFile(Path("notes.txt"))});
     QCOMPARE(f.form.windowTitle(), Path("first.kumi") + Suffix);
     QCOMPARE(f.form.State().ThreadColor(1), Green);
-    QCOMPARE(f.form.CurrentFile, Path("first.kumi"));
-    QVERIFY(f.form.HasCurrentFile);
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("first.kumi"));
+    QVERIFY(f.form.HasCurrentFile());
 
     // Any name is read all the same.
     Drop(f.form.Stanok, {QUrl::fromLocalFile(Path("notes.txt"))});
@@ -207,7 +207,7 @@ void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
     Drop(f.form.Client(), {QUrl("http://kumi.test/pattern.kumi")});
     Drop(f.form.Client(), {});
     QCOMPARE(f.form.windowTitle(), InitialCaption);
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(4), Red);
 }
 
@@ -239,7 +239,7 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
              QStringList{QGuiApplication::applicationDisplayName() + "|" + text.arg(Path(target))});
     QCOMPARE(f.form.State().ThreadColor(9), Red);
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
-    QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
     QCOMPARE(ReadBytes(Path("a.kumi")), before);
     QVERIFY(f.form.isVisible());
 }
