@@ -21,9 +21,10 @@ inline constexpr TColor MissingValueColor = 100;
 // marker is brought in line with its cells.
 void ReadPatternFile(const NativePath& path, PatternState& state);
 
-// Stores the 79 colours of 'state' in the file at 'path', creating it if there
-// is none. An existing file keeps everything else it holds, byte for byte.
-// The new content replaces the old in one step: on failure the file is left as
-// it was and EIniFileException is thrown. An existing file that cannot be
-// read is not overwritten (its other content would be lost): that throws too.
+// Stores the 79 colours of 'state' in the file at 'path' (or at the end of
+// its symbolic links), creating it if there is none. An existing file keeps
+// everything else it holds, byte for byte, and its owner, group, mode, links
+// and attributes (see SaveFile). On any failure the file is left as it was
+// and EIniFileException is thrown: also for an existing file that cannot be
+// read (its other content would be lost) and one above MaxFileSizeToChange.
 void WritePatternFile(const NativePath& path, const PatternState& state);

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <dirent.h>
+#include <optional>
+#include <unistd.h>
+
 namespace {
 
 const QString Suffix = " - Составление узора кумихимо из 16 ниток";
@@ -42,6 +46,26 @@ void WriteDesign(const NativePath& path, TColor color)
     WritePatternFile(path, state);
 }
 
+// The names in a folder as the file system holds them, not as QDir shows them.
+QList<QByteArray> NativeNames(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = dir ? ::readdir(dir) : nullptr) {
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            names << entry->d_name;
+    }
+    if (dir)
+        ::closedir(dir);
+    return names;
+}
+
+// QTemporaryDir cannot remove a name that is not UTF-8.
+struct RemovedOnExit {
+    NativePath path;
+    ~RemovedOnExit() { ::unlink(path.CString()); }
+};
+
 void Drop(QWidget* target, const QList<QUrl>& urls)
 {
     QMimeData data;
@@ -62,7 +86,12 @@ private slots:
     // As the program does at start-up: the real file dialog would otherwise
     // keep its history in the user's QtProject.conf.
     void initTestCase() { KeepNoSettings(); }
-    void init() { QVERIFY(dir_.isValid()); }
+    // Each test starts in an empty folder of its own.
+    void init()
+    {
+        dir_.emplace();
+        QVERIFY(dir_->isValid());
+    }
 
     void cancelledDialogsChangeNothing();
     void saveWithoutACurrentFileAsksEveryTime();
@@ -71,14 +100,15 @@ private slots:
     void openingANameThatDoesNotExistGives100AndSaveCreatesIt();
     void dropOpensTheFirstFileOverAnyControl();
     void dropWithoutALocalFileChangesNothing();
+    void droppedNameThatIsNotUtf8IsTheFileReadAndSaved();
     void failedSaveShowsTheErrorAndKeepsEverything_data();
     void failedSaveShowsTheErrorAndKeepsEverything();
     void captionShowsAPathWithThePlaceholderText();
     void realFileDialogTakesATypedName();
 
 private:
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+    std::optional<QTemporaryDir> dir_;
 };
 
 void TestDocumentCommands::cancelledDialogsChangeNothing()
@@ -92,7 +122,7 @@ void TestDocumentCommands::cancelledDialogsChangeNothing()
     QCOMPARE(f.form.windowTitle(), InitialCaption);
     QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(2), Red);
-    QVERIFY(QDir(dir_.path()).isEmpty());
+    QVERIFY(QDir(dir_->path()).isEmpty());
 }
 
 void TestDocumentCommands::saveWithoutACurrentFileAsksEveryTime()
@@ -211,6 +241,27 @@ void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
     QCOMPARE(f.form.State().ThreadColor(4), Red);
 }
 
+void TestDocumentCommands::droppedNameThatIsNotUtf8IsTheFileReadAndSaved()
+{
+    const NativePath latin1 = NativePath::FromBytes(QFile::encodeName(dir_->path()) + "/caf\xe9.kumi");
+    const RemovedOnExit remove{latin1};
+    WriteDesign(latin1, Green);
+    FormFixture f;
+    Drop(f.form.Client(), {QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(
+                                                 QFile::encodeName(dir_->path()), "/") + "/caf%E9.kumi")});
+    QCOMPARE(f.form.State().ThreadColor(7), Green);
+    QCOMPARE(f.form.CurrentFile(), latin1);
+    QCOMPARE(f.form.windowTitle(), Path(u"caf\uFFFD.kumi"_qs) + Suffix);
+
+    f.form.State().RecolorThread(7, Red);
+    f.form.N10->trigger();
+    PatternState saved;
+    ReadPatternFile(latin1, saved);
+    QCOMPARE(saved.ThreadColor(7), Red);
+    QCOMPARE(NativeNames(dir_->path()), QList<QByteArray>{"caf\xe9.kumi"});  // no "caf\uFFFD.kumi"
+    QVERIFY(f.platform.errorBoxes.isEmpty());
+}
+
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
 {
     QTest::addColumn<QString>("target");
@@ -224,7 +275,7 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
 {
     QFETCH(QString, target);
     QFETCH(QString, text);
-    QDir(dir_.path()).mkpath("folder");
+    QDir(dir_->path()).mkpath("folder");
     WriteDesign(Path("a.kumi"), Green);
     const QByteArray before = ReadBytes(Path("a.kumi"));
 
@@ -257,7 +308,7 @@ void TestDocumentCommands::realFileDialogTakesATypedName()
     QtPlatformServices platform;
     TSaveDialog save{.OverwritePrompt = true};
     TOpenDialog open;
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(dir_->path());
 
     // Runs after the dialog is up: types a name into it and confirms.
     auto typeName = [](const QString& name) {
