@@ -8,10 +8,11 @@
 #include <string>
 #include <string_view>
 
-// The largest existing file a save changes. A pattern file takes about 2 KB;
-// an existing file above this is refused untouched, so that a save never
-// holds more than a few megabytes however large the file at the path is.
-inline constexpr std::int64_t MaxFileSizeToChange = 256 * 1024;
+// The largest existing file a save changes. A pattern file takes about 2 KB
+// (4 KB in UTF-16); an existing file above this is refused untouched, so that
+// a save holds a few megabytes at most (about 40 bytes a line in memory)
+// however large the file at the path is.
+inline constexpr std::int64_t MaxFileSizeToChange = 64 * 1024;
 
 // Makes a file's new content from its old one (empty for a new file).
 using ContentChange = std::function<std::string(std::string_view oldContent)>;
