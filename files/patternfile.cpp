@@ -8,6 +8,7 @@
 #include "linktarget.h"
 
 #include <array>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,7 +121,13 @@ std::string WithDesign(std::string_view oldContent, const PatternState& state)
 void ReadPatternFile(const NativePath& path, PatternState& state)
 {
     PatternCollector found;
-    if (!ScanIniFile(path, [&found](const IniLine& line) { found.Take(line); }))
+    bool readToTheEnd = false;
+    try {
+        readToTheEnd = ScanIniFile(path, [&found](const IniLine& line) { found.Take(line); });
+    } catch (const std::exception&) {
+        readToTheEnd = false;  // out of memory, say
+    }
+    if (!readToTheEnd)
         found = PatternCollector{};  // a file that cannot be read to the end gives nothing
 
     for (int cell = 1; cell <= CellCount; ++cell)

@@ -17,8 +17,9 @@ inline constexpr TColor MissingValueColor = 100;
 // one entry after the other through the state's setters, so a listener hears
 // of each change in that order. Never fails: an entry that is missing or
 // cannot be read (no file, no section, no key, a bad value, a file that cannot
-// be read) takes MissingValueColor. The current colour stays as it is, and no
-// marker is brought in line with its cells.
+// be read, a failure of any kind while reading) takes MissingValueColor. The
+// current colour stays as it is, and no marker is brought in line with its
+// cells.
 void ReadPatternFile(const NativePath& path, PatternState& state);
 
 // Stores the 79 colours of 'state' in the file at 'path' (or at the end of

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class PlatformServices;
 class QAction;
@@ -67,7 +68,8 @@ public:
     // The document: the file opened or dropped last, which Save writes.
     const NativePath& CurrentFile() const { return currentFile_; }
     bool HasCurrentFile() const { return hasCurrentFile_; }
-    // Reads the design at 'path' and makes it the current file, as Open does.
+    // Reads the design at 'path' and makes it the current file, as Open and a
+    // drop do.
     void OpenPatternFile(const NativePath& path);
 
     // Event handlers, bound by the form's event table.
@@ -117,7 +119,9 @@ private:
     void CurrentColorChanged() override;
 
     void RecolorFromMarker(int threadNumber);
+    void ReadDesignFrom(const NativePath& path);
     void SavePatternFile(const NativePath& path);
+    void RunDocumentCommand(const std::function<void()>& command);
     void PlaceOnDesktop();
 
     PlatformServices& platform_;

@@ -5,12 +5,17 @@
 #include "inifileexception.h"
 #include "patternfile.h"
 #include "platformservices.h"
+#include "shownpath.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+
+#include <exception>
+#include <functional>
+#include <new>
 
 namespace {
 
@@ -49,6 +54,11 @@ QList<NativePath> LocalFiles(const QMimeData* data)
 
 void TForm1::OpenPatternFile(const NativePath& path)
 {
+    RunDocumentCommand([&] { ReadDesignFrom(path); });
+}
+
+void TForm1::ReadDesignFrom(const NativePath& path)
+{
     setWindowTitle(CaptionFor(path.DisplayText()));
     ReadPatternFile(path, state_);
     currentFile_ = path;
@@ -59,18 +69,35 @@ void TForm1::OpenPatternFile(const NativePath& path)
 // file stay as they were, and so does the file on disk.
 void TForm1::SavePatternFile(const NativePath& path)
 {
+    WritePatternFile(path, state_);
+}
+
+// Whatever a command throws ends it with the error box, never the program:
+// Qt cannot carry an exception through its event loop.
+void TForm1::RunDocumentCommand(const std::function<void()>& command)
+{
+    QString message;
     try {
-        WritePatternFile(path, state_);
+        command();
+        return;
     } catch (const EIniFileException& error) {
-        platform_.ShowErrorBox(this, QGuiApplication::applicationDisplayName(),
-                               ErrorBoxText(error.message()));
+        message = error.message();
+    } catch (const std::bad_alloc&) {
+        message = QStringLiteral("Out of memory");
+    } catch (const std::exception& error) {
+        message = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        message = QStringLiteral("Unexpected error");
     }
+    platform_.ShowErrorBox(this, QGuiApplication::applicationDisplayName(), ErrorBoxText(message));
 }
 
 void TForm1::N3Click(QObject*)
 {
-    if (platform_.ExecuteOpenDialog(this, OpenDialog1))
-        OpenPatternFile(OpenDialog1.FileName);
+    RunDocumentCommand([this] {
+        if (platform_.ExecuteOpenDialog(this, OpenDialog1))
+            ReadDesignFrom(PathShownAs(OpenDialog1.FileName));
+    });
 }
 
 void TForm1::N10Click(QObject* Sender)
@@ -79,13 +106,15 @@ void TForm1::N10Click(QObject* Sender)
         N2Click(Sender);
         return;
     }
-    SavePatternFile(currentFile_);
+    RunDocumentCommand([this] { SavePatternFile(currentFile_); });
 }
 
 void TForm1::N2Click(QObject*)
 {
-    if (platform_.ExecuteSaveDialog(this, SaveDialog1))
-        SavePatternFile(SaveDialog1.FileName);
+    RunDocumentCommand([this] {
+        if (platform_.ExecuteSaveDialog(this, SaveDialog1))
+            SavePatternFile(PathShownAs(SaveDialog1.FileName));
+    });
 }
 
 void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)

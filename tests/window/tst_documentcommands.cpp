@@ -14,7 +14,10 @@
 #include <QTimer>
 
 #include <dirent.h>
+#include <functional>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -77,7 +80,12 @@ void Drop(QWidget* target, const QList<QUrl>& urls)
     QApplication::sendEvent(target, &drop);
 }
 
+// Opens the file "caf\xe9.kumi" in 'folder' one way or another.
+using OpenAction = std::function<void(FormFixture&, const QString& folder)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(OpenAction)
 
 class TestDocumentCommands : public QObject {
     Q_OBJECT
@@ -100,7 +108,10 @@ private slots:
     void openingANameThatDoesNotExistGives100AndSaveCreatesIt();
     void dropOpensTheFirstFileOverAnyControl();
     void dropWithoutALocalFileChangesNothing();
-    void droppedNameThatIsNotUtf8IsTheFileReadAndSaved();
+    void nameThatIsNotUtf8IsTheFileReadAndSaved_data();
+    void nameThatIsNotUtf8IsTheFileReadAndSaved();
+    void anythingThrownInACommandShowsTheErrorBox_data();
+    void anythingThrownInACommandShowsTheErrorBox();
     void failedSaveShowsTheErrorAndKeepsEverything_data();
     void failedSaveShowsTheErrorAndKeepsEverything();
     void captionShowsAPathWithThePlaceholderText();
@@ -241,14 +252,30 @@ void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
     QCOMPARE(f.form.State().ThreadColor(4), Red);
 }
 
-void TestDocumentCommands::droppedNameThatIsNotUtf8IsTheFileReadAndSaved()
+void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved_data()
 {
+    // How a file is opened, given its folder; the name is "caf\xe9.kumi".
+    QTest::addColumn<OpenAction>("open");
+    QTest::newRow("dropped as file:///.../caf%E9.kumi") << OpenAction([](FormFixture& f, const QString& folder) {
+        const QByteArray encoded = QUrl::toPercentEncoding(QFile::encodeName(folder), "/");
+        Drop(f.form.Client(), {QUrl::fromEncoded("file://" + encoded + "/caf%E9.kumi")});
+    });
+    QTest::newRow("chosen in the open dialog, which shows caf\uFFFD.kumi")
+        << OpenAction([](FormFixture& f, const QString& folder) {
+               f.platform.openAnswer = folder + u"/caf\uFFFD.kumi"_qs;
+               f.form.N3->trigger();
+           });
+}
+
+void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved()
+{
+    QFETCH(OpenAction, open);
     const NativePath latin1 = NativePath::FromBytes(QFile::encodeName(dir_->path()) + "/caf\xe9.kumi");
     const RemovedOnExit remove{latin1};
     WriteDesign(latin1, Green);
     FormFixture f;
-    Drop(f.form.Client(), {QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(
-                                                 QFile::encodeName(dir_->path()), "/") + "/caf%E9.kumi")});
+
+    open(f, dir_->path());
     QCOMPARE(f.form.State().ThreadColor(7), Green);
     QCOMPARE(f.form.CurrentFile(), latin1);
     QCOMPARE(f.form.windowTitle(), Path(u"caf\uFFFD.kumi"_qs) + Suffix);
@@ -260,6 +287,41 @@ void TestDocumentCommands::droppedNameThatIsNotUtf8IsTheFileReadAndSaved()
     QCOMPARE(saved.ThreadColor(7), Red);
     QCOMPARE(NativeNames(dir_->path()), QList<QByteArray>{"caf\xe9.kumi"});  // no "caf\uFFFD.kumi"
     QVERIFY(f.platform.errorBoxes.isEmpty());
+}
+
+void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<std::function<void()>>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Open, out of memory")
+        << "N3" << std::function<void()>([] { throw std::bad_alloc(); }) << "Out of memory.";
+    QTest::newRow("Save As, a standard exception")
+        << "N2" << std::function<void()>([] { throw std::runtime_error("Disk on fire"); })
+        << "Disk on fire.";
+    QTest::newRow("Save without a current file, anything else thrown")
+        << "N10" << std::function<void()>([] { throw 7; }) << "Unexpected error.";
+}
+
+void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(std::function<void()>, fault);
+    QFETCH(QString, text);
+    FormFixture f;
+    f.form.State().RecolorThread(3, Red);
+    f.platform.whileFileDialogShows = fault;
+
+    f.form.findChild<QAction*>(menuItem)->trigger();
+
+    QCOMPARE(f.platform.errorBoxes, QStringList{QGuiApplication::applicationDisplayName() + "|" + text});
+    QCOMPARE(f.form.State().ThreadColor(3), Red);
+    QCOMPARE(f.form.windowTitle(), InitialCaption);
+    QVERIFY(QDir(dir_->path()).isEmpty());
+    f.platform.whileFileDialogShows = nullptr;  // the program goes on
+    f.platform.saveAnswer = Path("after.kumi");
+    f.form.N2->trigger();
+    QVERIFY(QFile::exists(Path("after.kumi")));
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
