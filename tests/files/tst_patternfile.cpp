@@ -341,6 +341,12 @@ void TestPatternFile::updatesAnExistingFileInPlace_data()
     QTest::newRow("UTF-16LE stays UTF-16LE with its mark")
         << Fixture("utf16le.kumi") << Fixture("utf16le-updated.kumi");
     QTest::newRow("the same design again") << Fixture("new-file.kumi") << Fixture("new-file.kumi");
+    QTest::newRow("the last line gets a line end") << Fixture("new-file.kumi").chopped(2) << Fixture("new-file.kumi");
+    const QByteArray blanks = Fixture("new-file.kumi")
+                                  .replace("[Pattern]", "\v[Pattern]]\f")
+                                  .replace("Cell-7=", "\fCell-7\v=")
+                                  .replace("[Stencil]", "[\vStencil\f] old");
+    QTest::newRow("vertical tabs and form feeds, [Pattern]]: no key added") << blanks << blanks;
 }
 
 void TestPatternFile::updatesAnExistingFileInPlace()
