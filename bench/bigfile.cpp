@@ -86,7 +86,8 @@ Measured MeasureFiveTimes(Action action)
     long growth = 0;
     for (int run = 0; run < 5; ++run) {
         measured.resetWorks = ResetPeak() && measured.resetWorks;
-        const long before = measured.resetWorks ? StatusKilobytes("VmRSS:") : StatusKilobytes("VmHWM:");
+        const long before =
+            measured.resetWorks ? StatusKilobytes("VmRSS:") : StatusKilobytes("VmHWM:");
         QElapsedTimer timer;
         timer.start();
         action();
@@ -165,13 +166,19 @@ int main(int argc, char* argv[])
     std::printf("saving into %lld line ends, the largest file a save changes: %s\n",
                 static_cast<long long>(largestSize), largestSaved ? "saved" : "REFUSED");
     if (!reading.resetWorks || !saving.resetWorks)
-        std::printf("NOTE: /proc/self/clear_refs refused; the growth is measured from the peak before\n");
+        std::printf(
+            "NOTE: /proc/self/clear_refs refused; the growth is measured from the peak before\n");
     ReportInfo("read 100 MB of random bytes, fastest", reading.milliseconds.front(), "ms");
-    ReportFigure("read 100 MB of random bytes (median of 5)", reading.milliseconds[2] / 1000, "s", Goal::Below, 1);
-    ReportFigure("peak memory growth while reading (largest of 5)", reading.growthMegabytes, "MB", Goal::Below, 4);
-    ReportFigure("save into the 100 MB file (median of 5)", saving.milliseconds[2] / 1000, "s", Goal::Below, 1);
-    ReportFigure("peak memory growth while saving (largest of 5)", saving.growthMegabytes, "MB", Goal::Below, 8);
+    ReportFigure("read 100 MB of random bytes (median of 5)", reading.milliseconds[2] / 1000, "s",
+                 Goal::Below, 1);
+    ReportFigure("peak memory growth while reading (largest of 5)", reading.growthMegabytes, "MB",
+                 Goal::Below, 4);
+    ReportFigure("save into the 100 MB file (median of 5)", saving.milliseconds[2] / 1000, "s",
+                 Goal::Below, 1);
+    ReportFigure("peak memory growth while saving (largest of 5)", saving.growthMegabytes, "MB",
+                 Goal::Below, 8);
     ReportInfo("save into 64 KiB of line ends (median of 5)", savingLargest.milliseconds[2], "ms");
-    ReportInfo("peak memory growth saving into it (largest of 5)", savingLargest.growthMegabytes, "MB");
+    ReportInfo("peak memory growth saving into it (largest of 5)", savingLargest.growthMegabytes,
+               "MB");
     return 0;
 }

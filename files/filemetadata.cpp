@@ -88,7 +88,8 @@ bool TakeOverMetadata(int from, int to)
     if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
         && ::fchown(to, old.st_uid, old.st_gid) != 0)
         return false;
-    if (!CopyAttributes(from, to) || ::fchmod(to, old.st_mode & 07777) != 0 || ::fstat(to, &made) != 0)
+    if (!CopyAttributes(from, to) || ::fchmod(to, old.st_mode & 07777) != 0
+        || ::fstat(to, &made) != 0)
         return false;
     // The kernel drops a set-group-ID bit silently for a group the process is not in.
     return made.st_uid == old.st_uid && made.st_gid == old.st_gid

@@ -145,7 +145,8 @@ bool SaveFile(const NativePath& path, const ContentChange& change)
     if (!file.Valid())
         return errno == ENOENT && ReplaceByRename(path, file, change({})) == Outcome::Saved;
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MaxFileSizeToChange)
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)
+        || info.st_size > MaxFileSizeToChange)
         return false;
     const std::optional<std::string> old = ReadOldContent(file.Get());
     return old && SaveOverExisting(path, file, change(*old));

@@ -69,7 +69,9 @@ IniText IniText::FromBytes(std::string_view bytes)
             ++at;
             continue;
         }
-        const LineEnd end = endLength == 2 ? LineEnd::CRLF : all[at] == u'\r' ? LineEnd::CR : LineEnd::LF;
+        const LineEnd end = endLength == 2     ? LineEnd::CRLF
+                            : all[at] == u'\r' ? LineEnd::CR
+                                               : LineEnd::LF;
         if (!sawLineEnd) {
             ini.lineEnd_ = end;  // new lines follow the file's first one
             sawLineEnd = true;

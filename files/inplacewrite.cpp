@@ -28,7 +28,8 @@ bool ReserveSpace(int fd, std::string_view content, off_t oldSize)
         [[maybe_unused]] const int released = ::ftruncate(fd, oldSize);
         return false;
     }
-    if (newSize <= oldSize || WriteAllAt(fd, content.substr(static_cast<std::size_t>(oldSize)), oldSize))
+    if (newSize <= oldSize
+        || WriteAllAt(fd, content.substr(static_cast<std::size_t>(oldSize)), oldSize))
         return true;
     [[maybe_unused]] const int undone = ::ftruncate(fd, oldSize);
     return false;

@@ -14,7 +14,8 @@ constexpr int MaxLinks = 40;
 QByteArray LinkContent(const NativePath& path)
 {
     QByteArray target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(path.CString(), target.data(), static_cast<size_t>(target.size()));
+    const ssize_t length =
+        ::readlink(path.CString(), target.data(), static_cast<size_t>(target.size()));
     if (length <= 0 || length >= target.size())
         return {};
     target.truncate(length);

@@ -110,7 +110,8 @@ std::string WithDesign(std::string_view oldContent, const PatternState& state)
     text.SetValues(CellSection.section, cells);
     std::vector<IniText::Entry> threads;
     for (int thread = 1; thread <= ThreadCount; ++thread)
-        threads.push_back({KeyName(ThreadSection, thread), FormatColorValue(state.ThreadColor(thread))});
+        threads.push_back(
+            {KeyName(ThreadSection, thread), FormatColorValue(state.ThreadColor(thread))});
     text.SetValues(ThreadSection.section, threads);
     text.EndLastLine();
     return text.ToBytes();

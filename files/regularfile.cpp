@@ -41,17 +41,3 @@ std::int64_t RegularFileReader::Read(char* buffer, std::size_t capacity)
             return count;
     }
 }
-
-std::optional<std::string> RegularFileReader::ReadAll()
-{
-    std::string content;
-    char chunk[64 * 1024];
-    for (;;) {
-        const std::int64_t count = Read(chunk, sizeof chunk);
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return content;
-        content.append(chunk, static_cast<std::size_t>(count));
-    }
-}

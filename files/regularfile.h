@@ -5,8 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string>
 
 // A file opened for reading only when it is a regular file. Opening never
 // waits: a FIFO without a writer, a device or a directory is refused rather
@@ -28,8 +26,6 @@ public:
 
     // Reads up to 'capacity' bytes: their count, 0 at the end, -1 on a read error.
     std::int64_t Read(char* buffer, std::size_t capacity);
-    // The rest of the file, or nothing on a read error.
-    std::optional<std::string> ReadAll();
 
 private:
     int fd_ = -1;

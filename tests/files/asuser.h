@@ -39,7 +39,8 @@ struct Identities {
 inline bool RunsAsRealRoot()
 {
     QFile map("/proc/self/uid_map");
-    return ::geteuid() == 0 && map.open(QIODevice::ReadOnly) && map.readAll().contains(" 4294967295");
+    return ::geteuid() == 0 && map.open(QIODevice::ReadOnly)
+           && map.readAll().contains(" 4294967295");
 }
 
 inline Identities TestIdentities()
@@ -57,6 +58,13 @@ inline bool DropCapabilities()
     return ::syscall(SYS_capset, &header, none) == 0;
 }
 
+// Root becomes the saver, with the further group as its only other group.
+inline bool TakeIds(const Identities& ids)
+{
+    return ::setgroups(1, &ids.braiders) == 0 && ::setgid(ids.saverGroup) == 0
+           && ::setuid(ids.saver) == 0;
+}
+
 // Runs 'piece' in a child process with the saver's ids and returns its
 // result, or -1 when the child could not take the ids or did not end
 // normally. The child never returns into the test.
@@ -64,9 +72,7 @@ inline int RunAsSaver(const Identities& ids, const std::function<int()>& piece)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool becameSaver = ids.saver == ::geteuid() ? DropCapabilities()
-                                 : ::setgroups(1, &ids.braiders) == 0 && ::setgid(ids.saverGroup) == 0
-                                       && ::setuid(ids.saver) == 0;
+        const bool becameSaver = ids.saver == ::geteuid() ? DropCapabilities() : TakeIds(ids);
         const int result = becameSaver ? piece() : -1;
         ::_exit(result < 0 ? 255 : result);
     }

@@ -21,9 +21,11 @@ bool LimitMemoryToWhatIsHeld()
     QFile statm("/proc/self/statm");
     if (!statm.open(QIODevice::ReadOnly))
         return false;
-    const auto bytes = static_cast<rlim_t>(statm.readAll().split(' ').value(0).toLong() * ::sysconf(_SC_PAGESIZE));
+    const auto bytes =
+        static_cast<rlim_t>(statm.readAll().split(' ').value(0).toLong() * ::sysconf(_SC_PAGESIZE));
     const rlimit limit{bytes, bytes};
-    return bytes > 0 && ::mallopt(M_MMAP_THRESHOLD, 64 * 1024) == 1 && ::setrlimit(RLIMIT_AS, &limit) == 0;
+    return bytes > 0 && ::mallopt(M_MMAP_THRESHOLD, 64 * 1024) == 1
+           && ::setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
 } // namespace

@@ -63,7 +63,8 @@ void TestIniLine::readsOneLine_data()
     QTest::newRow("text after ]") << "[Pattern] old" << "section Pattern";
     QTest::newRow("name ends at the first ]") << "[a]b] c" << "section a";
     QTest::newRow("[Pattern]] names Pattern") << "[Pattern]]" << "section Pattern";
-    QTest::newRow("vertical tab and form feed round a header") << "\v\f[\vPattern\f]" << "section Pattern";
+    QTest::newRow("vertical tab and form feed round a header")
+        << "\v\f[\vPattern\f]" << "section Pattern";
     QTest::newRow("= in a header") << "[x=y" << "section x=y";
     QTest::newRow("inner blanks kept") << "[my  pattern]" << "section my  pattern";
 
@@ -104,7 +105,8 @@ void TestIniLine::readsOneLine_data()
     QTest::newRow("long blank runs inside a header")
         << "[" + pad + "Pattern" + pad + "]" << "section Pattern";
     QTest::newRow("long text after ]") << "[Pattern]" + Repeat('x', 100000) << "section Pattern";
-    QTest::newRow("a far ] after the first changes nothing") << "[Pattern]" + pad + "]" << "section Pattern";
+    QTest::newRow("a far ] after the first changes nothing")
+        << "[Pattern]" + pad + "]" << "section Pattern";
     QTest::newRow("long name") << "[Pattern" + Repeat('x', 100000) << "section " + TooLong;
     QTest::newRow("key of 64 units") << Repeat('k', 64) + "=1" << "entry " + Repeat('k', 64) + " = [1]";
     QTest::newRow("key of 65 units") << Repeat('k', 65) + "=1" << "entry " + TooLong + " = [1]";

@@ -29,16 +29,20 @@ void TestNativePath::fileUrlGivesTheBytesOfItsPath_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("shown");
     QTest::newRow("Latin-1 byte") << QByteArray("file:///home/o/caf%E9.kumi")
-                                  << QByteArray("/home/o/caf\xe9.kumi") << u"/home/o/caf\uFFFD.kumi"_qs;
+                                  << QByteArray("/home/o/caf\xe9.kumi")
+                                  << u"/home/o/caf\uFFFD.kumi"_qs;
     QTest::newRow("UTF-8 name") << QByteArray("file:///home/o/%D1%83%D0%B7%D0%BE%D1%80.kumi")
                                 << QByteArray("/home/o/\xd1\x83\xd0\xb7\xd0\xbe\xd1\x80.kumi")
                                 << u"/home/o/\u0443\u0437\u043e\u0440.kumi"_qs;
-    QTest::newRow("escaped blank, percent and hash") << QByteArray("file:///a%20b/100%25%23.kumi")
-                                                     << QByteArray("/a b/100%#.kumi") << "/a b/100%#.kumi";
-    QTest::newRow("localhost") << QByteArray("file://localhost/x.kumi") << QByteArray("/x.kumi") << "/x.kumi";
+    QTest::newRow("escaped blank, percent and hash")
+        << QByteArray("file:///a%20b/100%25%23.kumi") << QByteArray("/a b/100%#.kumi")
+        << "/a b/100%#.kumi";
+    QTest::newRow("localhost") << QByteArray("file://localhost/x.kumi") << QByteArray("/x.kumi")
+                               << "/x.kumi";
     QTest::newRow("another host") << QByteArray("file://server/share/x.kumi")
                                   << QByteArray("//server/share/x.kumi") << "//server/share/x.kumi";
-    QTest::newRow("not a local file") << QByteArray("https://kumi.test/x.kumi") << QByteArray() << "";
+    QTest::newRow("not a local file")
+        << QByteArray("https://kumi.test/x.kumi") << QByteArray() << "";
 }
 
 void TestNativePath::fileUrlGivesTheBytesOfItsPath()
@@ -56,8 +60,8 @@ void TestNativePath::shownTextFindsTheOneNameThatShowsSo_data()
     QTest::addColumn<QList<QByteArray>>("names");  // made in a fresh folder; "/" ends a folder
     QTest::addColumn<QString>("shown");            // chosen in the dialog, under that folder
     QTest::addColumn<QByteArray>("path");          // the bytes that reach the file system
-    QTest::newRow("one name shows so")
-        << QList<QByteArray>{"caf\xe9.kumi", "cafe.kumi"} << u"caf\uFFFD.kumi"_qs << QByteArray("caf\xe9.kumi");
+    QTest::newRow("one name shows so") << QList<QByteArray>{"caf\xe9.kumi", "cafe.kumi"}
+                                       << u"caf\uFFFD.kumi"_qs << QByteArray("caf\xe9.kumi");
     QTest::newRow("in a folder that shows so too")
         << QList<QByteArray>{"\xc0t\xe9/", "\xc0t\xe9/\xfc.kumi"} << u"\uFFFDt\uFFFD/\uFFFD.kumi"_qs
         << QByteArray("\xc0t\xe9/\xfc.kumi");
@@ -67,7 +71,8 @@ void TestNativePath::shownTextFindsTheOneNameThatShowsSo_data()
     QTest::newRow("the text names a file as UTF-8")
         << QList<QByteArray>{"caf\xef\xbf\xbd.kumi", "caf\xe9.kumi"} << u"caf\uFFFD.kumi"_qs
         << QByteArray("caf\xef\xbf\xbd.kumi");
-    QTest::newRow("a new name") << QList<QByteArray>{} << u"caf\u00e9.kumi"_qs << QByteArray("caf\xc3\xa9.kumi");
+    QTest::newRow("a new name") << QList<QByteArray>{} << u"caf\u00e9.kumi"_qs
+                                << QByteArray("caf\xc3\xa9.kumi");
 }
 
 void TestNativePath::shownTextFindsTheOneNameThatShowsSo()
@@ -89,7 +94,8 @@ void TestNativePath::shownTextFindsTheOneNameThatShowsSo()
 
     // QTemporaryDir cannot remove names that are not UTF-8.
     for (auto name = names.crbegin(); name != names.crend(); ++name)
-        name->endsWith('/') ? ::rmdir((folder + *name).constData()) : ::unlink((folder + *name).constData());
+        name->endsWith('/') ? ::rmdir((folder + *name).constData())
+                            : ::unlink((folder + *name).constData());
 }
 
 QTEST_GUILESS_MAIN(TestNativePath)

@@ -31,6 +31,7 @@ private slots:
     void roundTripsExtremeValues();
     void updatesAnExistingFileInPlace_data();
     void updatesAnExistingFileInPlace();
+    void savesThroughALinkKeepingPermissions_data();
     void savesThroughALinkKeepingPermissions();
     void failedWritesChangeNothing_data();
     void failedWritesChangeNothing();
@@ -51,7 +52,8 @@ bool GiveToSaver(const QString& folder, const Identities& ids)
                     QDirIterator::Subdirectories);
     bool given = ::chown(QFile::encodeName(folder).constData(), ids.saver, ids.saverGroup) == 0;
     while (it.hasNext())
-        given = ::lchown(QFile::encodeName(it.next()).constData(), ids.saver, ids.saverGroup) == 0 && given;
+        given = ::lchown(QFile::encodeName(it.next()).constData(), ids.saver, ids.saverGroup) == 0
+                && given;
     return given;
 }
 
@@ -211,8 +213,10 @@ void TestPatternFile::readsEntries()
 void TestPatternFile::unreadablePathsGiveTheMissingColour_data()
 {
     QTest::addColumn<PathSetup>("setup");
-    QTest::newRow("no file") << PathSetup([](const QDir& dir) { return dir.filePath("design.kumi"); });
-    QTest::newRow("no folder") << PathSetup([](const QDir& dir) { return dir.filePath("none/design.kumi"); });
+    QTest::newRow("no file") << PathSetup(
+        [](const QDir& dir) { return dir.filePath("design.kumi"); });
+    QTest::newRow("no folder") << PathSetup(
+        [](const QDir& dir) { return dir.filePath("none/design.kumi"); });
     QTest::newRow("a directory") << PathSetup([](const QDir& dir) {
         dir.mkdir("design.kumi");
         return dir.filePath("design.kumi");
@@ -315,7 +319,8 @@ void TestPatternFile::updatesAnExistingFileInPlace_data()
     QTest::newRow("UTF-16LE stays UTF-16LE with its mark")
         << Fixture("utf16le.kumi") << Fixture("utf16le-updated.kumi");
     QTest::newRow("the same design again") << Fixture("new-file.kumi") << Fixture("new-file.kumi");
-    QTest::newRow("the last line gets a line end") << Fixture("new-file.kumi").chopped(2) << Fixture("new-file.kumi");
+    QTest::newRow("the last line gets a line end")
+        << Fixture("new-file.kumi").chopped(2) << Fixture("new-file.kumi");
     const QByteArray blanks = Fixture("new-file.kumi")
                                   .replace("[Pattern]", "\v[Pattern]]\f")
                                   .replace("Cell-7=", "\fCell-7\v=")
@@ -340,22 +345,43 @@ void TestPatternFile::updatesAnExistingFileInPlace()
     QCOMPARE(Entries(read), Entries(StateToWrite()));
 }
 
+void TestPatternFile::savesThroughALinkKeepingPermissions_data()
+{
+    QTest::addColumn<QString>("firstLink");   // what link.kumi holds
+    QTest::addColumn<QString>("secondLink");  // what hop.kumi holds, when there is one
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a link to the file") << "real.kumi" << "" << true;
+    QTest::newRow("a chain of links, through a folder") << "sub/hop.kumi" << "../real.kumi" << true;
+    QTest::newRow("a link to a file not yet made: the save makes it")
+        << "real.kumi" << "" << false;
+}
+
 void TestPatternFile::savesThroughALinkKeepingPermissions()
 {
+    QFETCH(QString, firstLink);
+    QFETCH(QString, secondLink);
+    QFETCH(bool, targetExists);
     QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
     const QString target = dir.filePath("real.kumi");
     const QString link = dir.filePath("link.kumi");
-    QVERIFY(WriteBytes(target, Fixture("foreign.kumi")));
-    QVERIFY(SetMode(target, 0640));
-    QVERIFY(QFile::link("real.kumi", link));
+    if (targetExists) {
+        QVERIFY(WriteBytes(target, Fixture("foreign.kumi")));
+        QVERIFY(SetMode(target, 0640));
+    }
+    QVERIFY(QFile::link(firstLink, link));
+    if (!secondLink.isEmpty())
+        QVERIFY(QFile::link(secondLink, dir.filePath("sub/hop.kumi")));
 
     WritePatternFile(link, StateToWrite());
 
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(ReadBytes(target), Fixture("foreign-updated.kumi"));
-    QCOMPARE(Mode(target), 0640);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList({"link.kumi", "real.kumi"}));
+    QCOMPARE(ReadBytes(target), Fixture(targetExists ? "foreign-updated.kumi" : "new-file.kumi"));
+    if (targetExists)
+        QCOMPARE(Mode(target), 0640);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList({"link.kumi", "real.kumi", "sub"}));
 }
 
 void TestPatternFile::failedWritesChangeNothing_data()
@@ -367,18 +393,22 @@ void TestPatternFile::failedWritesChangeNothing_data()
         return dir.filePath("design.kumi");
     });
     QTest::newRow("the folder does not exist") << PathSetup([](const QDir& dir) {
-        return dir.filePath(QString::fromUtf16(u"\u043D\u0435\u0442/\u0443\u0437\u043E\u0440.kumi"));
+        return dir.filePath(
+            QString::fromUtf16(u"\u043D\u0435\u0442/\u0443\u0437\u043E\u0440.kumi"));
     });
-    QTest::newRow("relative path into a folder that does not exist") << PathSetup([](const QDir& dir) {
-        QDir::setCurrent(dir.path());
-        return QStringLiteral("no-folder/design.kumi");
-    });
+    QTest::newRow("relative path into a folder that does not exist")
+        << PathSetup([](const QDir& dir) {
+               QDir::setCurrent(dir.path());
+               return QStringLiteral("no-folder/design.kumi");
+           });
     QTest::newRow("the folder is a regular file") << PathSetup([content](const QDir& dir) {
         WriteBytes(dir.filePath("plain"), content);
         return dir.filePath("plain/design.kumi");
     });
-    QTest::newRow("a new file under /proc") << PathSetup([](const QDir&) { return QStringLiteral("/proc/kumi16-design.kumi"); });
-    QTest::newRow("an existing file under /proc") << PathSetup([](const QDir&) { return QStringLiteral("/proc/version"); });
+    QTest::newRow("a new file under /proc")
+        << PathSetup([](const QDir&) { return QStringLiteral("/proc/kumi16-design.kumi"); });
+    QTest::newRow("an existing file under /proc")
+        << PathSetup([](const QDir&) { return QStringLiteral("/proc/version"); });
     QTest::newRow("a FIFO") << PathSetup([](const QDir& dir) {
         ::mkfifo(QFile::encodeName(dir.filePath("design.kumi")).constData(), 0600);
         return dir.filePath("design.kumi");
@@ -389,7 +419,8 @@ void TestPatternFile::failedWritesChangeNothing_data()
         return dir.filePath("read-only/design.kumi");
     });
     QTest::newRow("an existing file above 64 KiB") << PathSetup([](const QDir& dir) {
-        WriteBytes(dir.filePath("design.kumi"), "[Pattern]\r\nCell-1=1\r\n" + QByteArray(64 * 1024, '\n'));
+        WriteBytes(dir.filePath("design.kumi"),
+                   "[Pattern]\r\nCell-1=1\r\n" + QByteArray(64 * 1024, '\n'));
         return dir.filePath("design.kumi");
     });
 }
@@ -412,7 +443,8 @@ void TestPatternFile::failedWritesChangeNothing()
             WritePatternFile(path, StateToWrite());
             return 1;
         } catch (const EIniFileException& error) {
-            return error.message() == expected && QByteArray(error.what()) == expected.toUtf8() ? 0 : 2;
+            const bool named = QByteArray(error.what()) == expected.toUtf8();
+            return error.message() == expected && named ? 0 : 2;
         } catch (...) {
             return 3;
         }

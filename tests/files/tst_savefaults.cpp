@@ -2,6 +2,7 @@
 // Saving when the disk fails or the saving process dies: the file on disk is
 // always one whole design, the old one or the new one.
 #include "asuser.h"
+#include "filefixtures.h"
 #include "patternfile.h"
 #include "twodesigns.h"
 
@@ -110,18 +111,6 @@ private:
     bool mounted_ = false;
     QString error_;
 };
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
 
 // Writes into 'path' until the file system has no byte left, halving the
 // pieces after each refusal so that the last page is used up too.
@@ -261,7 +250,8 @@ void TestSaveFaults::inPlaceSaveOnAFullDisk_data()
     // of 'padding' bytes before them decides how many 4 KiB pages each needs.
     QTest::addColumn<int>("padding");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("the new design needs a page the disk lacks: refused, the old file whole") << 3000 << false;
+    QTest::newRow("the new design needs a page the disk lacks: refused, the old file whole")
+        << 3000 << false;
     QTest::newRow("the new design fits in the old file's pages: saved in place") << 5000 << true;
 }
 
@@ -272,7 +262,8 @@ void TestSaveFaults::inPlaceSaveOnAFullDisk()
     QFETCH(int, padding);
     QFETCH(bool, saved);
     if (!Mounting.granted)
-        QSKIP(qPrintable("cannot mount a scratch file system here (" + QString::fromStdString(Mounting.refusal)
+        QSKIP(qPrintable("cannot mount a scratch file system here ("
+                         + QString::fromStdString(Mounting.refusal)
                          + "); run as root or where user namespaces are allowed"));
     const Identities ids = TestIdentities();
     ScratchFileSystem disk("size=256k,mode=0755");

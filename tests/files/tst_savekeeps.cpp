@@ -17,18 +17,18 @@
 
 namespace {
 
-enum class Saver { User, Root };
+enum class SavedBy { User, Root };
 enum class Owner { Saver, Other };
-enum class Group { Saver, Braiders, Outsiders };
+enum class Group { OwnGroup, Braiders, Outsiders };
 enum class Outcome { Saved, Refused };
 
 // Where a case happens: a folder of the saver's own holding 'path'.
 struct Scene {
     Identities ids;
     QString folder;
-    QString path;                   // the file the save is given and that must show the result
-    QString secondName;             // a hard link to it, when there is one
-    QByteArray attribute;           // an extended attribute that must be kept, when there is one
+    QString path;          // the file the save is given and that must show the result
+    QString secondName;    // a hard link to it, when there is one
+    QByteArray attribute;  // an extended attribute that must be kept, when there is one
     QByteArray attributeValue;
 };
 
@@ -51,15 +51,16 @@ bool SetAttribute(Scene& scene, const QByteArray& name, const QByteArray& value)
 {
     scene.attribute = name;
     scene.attributeValue = value;
-    return ::setxattr(QFile::encodeName(scene.path).constData(), name.constData(), value.constData(),
-                      static_cast<size_t>(value.size()), 0) == 0;
+    const QByteArray path = QFile::encodeName(scene.path);
+    const auto size = static_cast<size_t>(value.size());
+    return ::setxattr(path.constData(), name.constData(), value.constData(), size, 0) == 0;
 }
 
 QByteArray Attribute(const QString& path, const QByteArray& name)
 {
     QByteArray value(4096, '\0');
-    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name.constData(), value.data(),
-                                    static_cast<size_t>(value.size()));
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name.constData(),
+                                    value.data(), static_cast<size_t>(value.size()));
     return size < 0 ? QByteArray("none") : value.left(size);
 }
 
@@ -68,7 +69,10 @@ QByteArray Attribute(const QString& path, const QByteArray& name)
 QByteArray AclLettingAnotherUserRead()
 {
     QByteArray acl;
-    const auto add32 = [&acl](quint32 value) { for (int i = 0; i < 4; ++i) acl += char(value >> (8 * i)); };
+    const auto add32 = [&acl](quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            acl += char(value >> (8 * i));
+    };
     const auto entry = [&](quint16 tag, quint16 permissions, quint32 id) {
         add32(tag | quint32(permissions) << 16);
         add32(id);
@@ -86,8 +90,9 @@ QByteArray AclLettingAnotherUserRead()
 Setup OwnFile(Group group, int mode)
 {
     return [group, mode](Scene& s) {
-        const gid_t gid = group == Group::Braiders ? s.ids.braiders
-                        : group == Group::Outsiders ? s.ids.outsiders : s.ids.saverGroup;
+        const gid_t gid = group == Group::Braiders    ? s.ids.braiders
+                          : group == Group::Outsiders ? s.ids.outsiders
+                                                      : s.ids.saverGroup;
         return OldFile(s, s.ids.saver, gid, mode);
     };
 }
@@ -111,8 +116,8 @@ Setup WithSecondName(Setup file)
 {
     return [file](Scene& s) {
         s.secondName = s.folder + "/second-name.kumi";
-        return file(s) && ::link(QFile::encodeName(s.path).constData(),
-                                 QFile::encodeName(s.secondName).constData()) == 0;
+        const QByteArray first = QFile::encodeName(s.path);
+        return file(s) && ::link(first.constData(), QFile::encodeName(s.secondName).constData()) == 0;
     };
 }
 
@@ -122,7 +127,7 @@ Setup WithAttribute(const QByteArray& name, const QByteArray& value, Setup file)
 }
 
 // Saves as the user or as root: 0 saved, 1 refused with EIniFileException.
-int Save(const Scene& scene, Saver saver)
+int Save(const Scene& scene, SavedBy saver)
 {
     const auto save = [&scene] {
         try {
@@ -134,18 +139,19 @@ int Save(const Scene& scene, Saver saver)
             return 2;
         }
     };
-    return saver == Saver::Root ? save() : RunAsSaver(scene.ids, save);
+    return saver == SavedBy::Root ? save() : RunAsSaver(scene.ids, save);
 }
 
 QStringList Names(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(Saver)
+Q_DECLARE_METATYPE(SavedBy)
 Q_DECLARE_METATYPE(Owner)
 Q_DECLARE_METATYPE(Group)
 Q_DECLARE_METATYPE(Outcome)
@@ -162,50 +168,69 @@ void TestSaveKeeps::saveKeepsWhatTheFileHad_data()
 {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<bool>("needsOthers");
-    QTest::addColumn<Saver>("saver");
+    QTest::addColumn<SavedBy>("saver");
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<Owner>("owner");
     QTest::addColumn<Group>("group");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("links");
 
-    const auto row = [](const char* name, Setup setup, bool needsOthers, Saver saver, Outcome outcome,
-                        Owner owner, Group group, int mode, int links) {
-        QTest::newRow(name) << setup << needsOthers << saver << outcome << owner << group << mode << links;
+    const auto row = [](const char* name, Setup setup, bool needsOthers, SavedBy saver,
+                        Outcome outcome, Owner owner, Group group, int mode, int links) {
+        QTest::newRow(name) << setup << needsOthers << saver << outcome << owner << group << mode
+                            << links;
     };
-    using enum Saver;
+    using enum SavedBy;
     using enum Outcome;
-    // case                                                 set-up                                        others  saver  outcome  owner          group             mode   links
-    row("own file of the saver's group",                     OwnFile(Group::Saver, 0644),                  false,  User,  Saved,   Owner::Saver,  Group::Saver,     0644,  1);
-    row("own file, 0640, of a further group of the saver",   OwnFile(Group::Braiders, 0640),               true,   User,  Saved,   Owner::Saver,  Group::Braiders,  0640,  1);
-    row("own file of a group the saver is not in",           OwnFile(Group::Outsiders, 0664),              true,   User,  Saved,   Owner::Saver,  Group::Outsiders, 0664,  1);
-    row("the user's file, 0640, saved by root",              OwnFile(Group::Braiders, 0640),               true,   Root,  Saved,   Owner::Saver,  Group::Braiders,  0640,  1);
-    row("set-group-ID bit",                                  OwnFile(Group::Braiders, 02660),              true,   User,  Saved,   Owner::Saver,  Group::Braiders,  02660, 1);
-    row("a second hard link",                                WithSecondName(OwnFile(Group::Saver, 0644)),  false,  User,  Saved,   Owner::Saver,  Group::Saver,     0644,  2);
-    row("an extended attribute",                             WithAttribute("user.kumi16.note", "kept", OwnFile(Group::Saver, 0644)),
-                                                                                                           false,  User,  Saved,   Owner::Saver,  Group::Saver,     0644,  1);
-    row("an access ACL letting another user read",           WithAttribute("system.posix_acl_access", AclLettingAnotherUserRead(), OwnFile(Group::Saver, 0640)),
-                                                                                                           false,  User,  Saved,   Owner::Saver,  Group::Saver,     0640,  1);
-    row("own file in a folder that takes no new file",       InFolder(0555, OwnFile(Group::Saver, 0644)),  false,  User,  Saved,   Owner::Saver,  Group::Saver,     0644,  1);
-    row("another user's file writable by all, sticky folder", InFolder(01777, OtherUsersFile(0666)),       true,   User,  Saved,   Owner::Other,  Group::Outsiders, 0666,  1);
-    row("another user's file writable by all, own folder",   OtherUsersFile(0666),                         true,   User,  Saved,   Owner::Other,  Group::Outsiders, 0666,  1);
-    row("another user's file the saver may only read",       OtherUsersFile(0644),                         true,   User,  Refused, Owner::Other,  Group::Outsiders, 0644,  1);
-    row("own file without write permission",                 OwnFile(Group::Saver, 0444),                  false,  User,  Refused, Owner::Saver,  Group::Saver,     0444,  1);
-    row("own file without read permission",                  OwnFile(Group::Saver, 0200),                  false,  User,  Refused, Owner::Saver,  Group::Saver,     0200,  1);
+    using enum Owner;
+    using enum Group;
+    // clang-format off
+    // case, and under it set-up                  others saver outcome  owner  group      mode   links
+    row("own file of the saver's group",
+        OwnFile(OwnGroup, 0644),                  false, User, Saved,   Saver, OwnGroup,  0644,  1);
+    row("own file, 0640, of a further group of the saver",
+        OwnFile(Braiders, 0640),                  true,  User, Saved,   Saver, Braiders,  0640,  1);
+    row("own file of a group the saver is not in",
+        OwnFile(Outsiders, 0664),                 true,  User, Saved,   Saver, Outsiders, 0664,  1);
+    row("the user's file, 0640, saved by root",
+        OwnFile(Braiders, 0640),                  true,  Root, Saved,   Saver, Braiders,  0640,  1);
+    row("set-group-ID bit",
+        OwnFile(Braiders, 02660),                 true,  User, Saved,   Saver, Braiders,  02660, 1);
+    row("a second hard link",
+        WithSecondName(OwnFile(OwnGroup, 0644)),  false, User, Saved,   Saver, OwnGroup,  0644,  2);
+    row("an extended attribute",
+        WithAttribute("user.kumi16.note", "kept",
+            OwnFile(OwnGroup, 0644)),             false, User, Saved,   Saver, OwnGroup,  0644,  1);
+    row("an access ACL letting another user read",
+        WithAttribute("system.posix_acl_access", AclLettingAnotherUserRead(),
+            OwnFile(OwnGroup, 0640)),             false, User, Saved,   Saver, OwnGroup,  0640,  1);
+    row("own file in a folder that takes no new file",
+        InFolder(0555, OwnFile(OwnGroup, 0644)),  false, User, Saved,   Saver, OwnGroup,  0644,  1);
+    row("another user's file writable by all, sticky folder",
+        InFolder(01777, OtherUsersFile(0666)),    true,  User, Saved,   Other, Outsiders, 0666,  1);
+    row("another user's file writable by all, own folder",
+        OtherUsersFile(0666),                     true,  User, Saved,   Other, Outsiders, 0666,  1);
+    row("another user's file the saver may only read",
+        OtherUsersFile(0644),                     true,  User, Refused, Other, Outsiders, 0644,  1);
+    row("own file without write permission",
+        OwnFile(OwnGroup, 0444),                  false, User, Refused, Saver, OwnGroup,  0444,  1);
+    row("own file without read permission",
+        OwnFile(OwnGroup, 0200),                  false, User, Refused, Saver, OwnGroup,  0200,  1);
+    // clang-format on
 }
 
 void TestSaveKeeps::saveKeepsWhatTheFileHad()
 {
     QFETCH(Setup, setup);
     QFETCH(bool, needsOthers);
-    QFETCH(Saver, saver);
+    QFETCH(SavedBy, saver);
     QFETCH(Outcome, outcome);
     QFETCH(Owner, owner);
     QFETCH(Group, group);
     QFETCH(int, mode);
     QFETCH(int, links);
     const Identities ids = TestIdentities();
-    if ((needsOthers || saver == Saver::Root) && !ids.others)
+    if ((needsOthers || saver == SavedBy::Root) && !ids.others)
         QSKIP(qPrintable(Identities::WhyNoOthers()));
 
     QTemporaryDir dir;
@@ -215,7 +240,8 @@ void TestSaveKeeps::saveKeepsWhatTheFileHad()
     if (!setup(scene)) {
         if (!scene.attribute.isEmpty() && (errno == ENOTSUP || errno == EOPNOTSUPP))
             QSKIP(qPrintable("the temporary folder's file system keeps no " + scene.attribute));
-        QFAIL(qPrintable("cannot set up the case: " + QString::fromLocal8Bit(std::strerror(errno))));
+        QFAIL(
+            qPrintable("cannot set up the case: " + QString::fromLocal8Bit(std::strerror(errno))));
     }
     const QString folder = QFileInfo(scene.path).path();
     const QStringList namesBefore = Names(folder);
@@ -225,13 +251,15 @@ void TestSaveKeeps::saveKeepsWhatTheFileHad()
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(scene.path).constData(), &info), 0);
     QCOMPARE(info.st_uid, owner == Owner::Saver ? ids.saver : ids.other);
-    QCOMPARE(info.st_gid, group == Group::Braiders  ? ids.braiders
-                          : group == Group::Outsiders ? ids.outsiders : ids.saverGroup);
+    QCOMPARE(info.st_gid, group == Group::Braiders    ? ids.braiders
+                          : group == Group::Outsiders ? ids.outsiders
+                                                      : ids.saverGroup);
     QCOMPARE(int(info.st_mode & 07777), mode);
     QCOMPARE(int(info.st_nlink), links);
     if (!(mode & 0400))
         QVERIFY(SetMode(scene.path, mode | 0400));  // for a user running the tests to read it
-    QCOMPARE(ReadBytes(scene.path), Fixture(outcome == Outcome::Saved ? "foreign-updated.kumi" : "foreign.kumi"));
+    QCOMPARE(ReadBytes(scene.path),
+             Fixture(outcome == Outcome::Saved ? "foreign-updated.kumi" : "foreign.kumi"));
     if (!scene.secondName.isEmpty())
         QCOMPARE(ReadBytes(scene.secondName), ReadBytes(scene.path));
     if (!scene.attribute.isEmpty())

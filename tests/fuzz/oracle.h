@@ -123,7 +123,9 @@ inline std::u16string Decode(std::string_view bytes)
 
 inline std::u16string_view Trim(std::u16string_view text)
 {
-    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f'; };
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+    };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))

@@ -256,10 +256,11 @@ void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved_data()
 {
     // How a file is opened, given its folder; the name is "caf\xe9.kumi".
     QTest::addColumn<OpenAction>("open");
-    QTest::newRow("dropped as file:///.../caf%E9.kumi") << OpenAction([](FormFixture& f, const QString& folder) {
-        const QByteArray encoded = QUrl::toPercentEncoding(QFile::encodeName(folder), "/");
-        Drop(f.form.Client(), {QUrl::fromEncoded("file://" + encoded + "/caf%E9.kumi")});
-    });
+    QTest::newRow("dropped as file:///.../caf%E9.kumi")
+        << OpenAction([](FormFixture& f, const QString& folder) {
+               const QByteArray encoded = QUrl::toPercentEncoding(QFile::encodeName(folder), "/");
+               Drop(f.form.Client(), {QUrl::fromEncoded("file://" + encoded + "/caf%E9.kumi")});
+           });
     QTest::newRow("chosen in the open dialog, which shows caf\uFFFD.kumi")
         << OpenAction([](FormFixture& f, const QString& folder) {
                f.platform.openAnswer = folder + u"/caf\uFFFD.kumi"_qs;
@@ -270,7 +271,8 @@ void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved_data()
 void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved()
 {
     QFETCH(OpenAction, open);
-    const NativePath latin1 = NativePath::FromBytes(QFile::encodeName(dir_->path()) + "/caf\xe9.kumi");
+    const NativePath latin1 =
+        NativePath::FromBytes(QFile::encodeName(dir_->path()) + "/caf\xe9.kumi");
     const RemovedOnExit remove{latin1};
     WriteDesign(latin1, Green);
     FormFixture f;
@@ -314,7 +316,8 @@ void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox()
 
     f.form.findChild<QAction*>(menuItem)->trigger();
 
-    QCOMPARE(f.platform.errorBoxes, QStringList{QGuiApplication::applicationDisplayName() + "|" + text});
+    QCOMPARE(f.platform.errorBoxes,
+             QStringList{QGuiApplication::applicationDisplayName() + "|" + text});
     QCOMPARE(f.form.State().ThreadColor(3), Red);
     QCOMPARE(f.form.windowTitle(), InitialCaption);
     QVERIFY(QDir(dir_->path()).isEmpty());
