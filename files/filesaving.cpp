@@ -120,7 +120,8 @@ std::optional<std::string> ReadOldContent(int fd)
 // a group it is not in; in a sticky folder, the rename of another user's
 // file), or a folder that takes no new file, writes into the old file
 // instead, reserving the space first so that the old content stays whole
-// until the new one surely fits.
+// until the new one surely fits. A symbolic link stays a link either way: the
+// path here is the file at the end of the links (FinalLinkTarget).
 bool SaveOverExisting(const NativePath& path, const FileDescriptor& file, std::string_view content)
 {
     struct stat info {};

@@ -313,6 +313,10 @@ void TestSaveFaults::inPlaceSaveOnAFullDisk()
 // most memory, saved by a process that has no memory to spare.
 void TestSaveFaults::saveThatRunsOutOfMemoryLeavesTheFile()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer holds the address space a limit would cut, and ends the process when an "
+          "allocation fails; the release build runs this");
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath("design.kumi");
     const QByteArray before(64 * 1024, '\n');
