@@ -18,8 +18,9 @@ std::optional<std::vector<std::string>> AttributeNames(int fd)
 {
     for (;;) {
         const ssize_t size = ::flistxattr(fd, nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP ? std::optional(std::vector<std::string>{}) : std::nullopt;
+        if (size <= 0)
+            return size == 0 || errno == ENOTSUP ? std::optional(std::vector<std::string>{})
+                                                 : std::nullopt;
         std::string list(static_cast<std::size_t>(size), '\0');
         const ssize_t got = ::flistxattr(fd, list.data(), list.size());
         if (got < 0 && errno == ERANGE)
