@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // bench_bigfile [PATH]
 //
-// Opens a 100 MB file of random bytes with ReadPatternFile, five times, and
-// reports the time and how far the process's peak resident memory rose while
-// reading. The file is made at PATH (default: in the temporary folder) from a
-// fixed seed unless a file of that size is there already, and removed at the
-// end only when this program made it. The peak is reset before each reading
-// through /proc/self/clear_refs, so that making the file does not count.
+// Opens a 100 MB file of random bytes with ReadPatternFile, five times, then
+// saves a design into it with WritePatternFile, five times, and reports the
+// times and how far the process's peak resident memory rose in each. The
+// file is made at PATH (default: in the temporary folder) from a fixed seed
+// unless a file of that size is there already, and removed at the end only
+// when this program made it. For scale, it also saves five times into the
+// largest file a save changes, made of line ends only, the costliest text
+// per byte. The peak is reset before each run through
+// /proc/self/clear_refs, so that making the files does not count.
+#include "filesaving.h"
 #include "patternfile.h"
 #include "report.h"
 
@@ -68,6 +72,54 @@ bool ResetPeak()
     return bool(clear);
 }
 
+struct Measured {
+    std::vector<double> milliseconds;  // sorted
+    double growthMegabytes = 0;        // the largest of the runs
+    bool resetWorks = true;
+};
+
+// Runs 'action' five times, each from a fresh peak of resident memory.
+template <typename Action>
+Measured MeasureFiveTimes(Action action)
+{
+    Measured measured;
+    long growth = 0;
+    for (int run = 0; run < 5; ++run) {
+        measured.resetWorks = ResetPeak() && measured.resetWorks;
+        const long before =
+            measured.resetWorks ? StatusKilobytes("VmRSS:") : StatusKilobytes("VmHWM:");
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        measured.milliseconds.push_back(timer.nsecsElapsed() / 1e6);
+        growth = std::max(growth, StatusKilobytes("VmHWM:") - before);
+    }
+    std::sort(measured.milliseconds.begin(), measured.milliseconds.end());
+    measured.growthMegabytes = growth / 1024.0;
+    return measured;
+}
+
+int MissingEntries(const PatternState& state)
+{
+    int missing = 0;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        missing += state.CellColor(cell) == MissingValueColor;
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        missing += state.ThreadColor(thread) == MissingValueColor;
+    return missing;
+}
+
+// Saves a design into the file at 'path'; false when the save was refused.
+bool Save(const QString& path)
+{
+    try {
+        WritePatternFile(path, PatternState());
+        return true;
+    } catch (const EIniFileException&) {
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -83,35 +135,50 @@ int main(int argc, char* argv[])
         made = true;
     }
 
-    std::vector<double> milliseconds;
-    long growth = 0;
-    bool resetWorks = true;
     int missing = 0;
-    for (int run = 0; run < 5; ++run) {
+    const Measured reading = MeasureFiveTimes([&] {
         PatternState state;
-        resetWorks = ResetPeak() && resetWorks;
-        const long before = resetWorks ? StatusKilobytes("VmRSS:") : StatusKilobytes("VmHWM:");
-        QElapsedTimer timer;
-        timer.start();
         ReadPatternFile(path, state);
-        milliseconds.push_back(timer.nsecsElapsed() / 1e6);
-        growth = std::max(growth, StatusKilobytes("VmHWM:") - before);
-        missing = 0;
-        for (int cell = 1; cell <= CellCount; ++cell)
-            missing += state.CellColor(cell) == MissingValueColor;
-        for (int thread = 1; thread <= ThreadCount; ++thread)
-            missing += state.ThreadColor(thread) == MissingValueColor;
-    }
+        missing = MissingEntries(state);
+    });
+    bool saved = false;
+    const Measured saving = MeasureFiveTimes([&] { saved = Save(path); });
+    const bool unchanged = QFileInfo(path).size() == FileSize;
     if (made)
         QFile::remove(path);
 
-    std::sort(milliseconds.begin(), milliseconds.end());
+    const QString largest = path + ".largest";
+    const auto largestSize = static_cast<qsizetype>(MaxFileSizeToChange);
+    bool largestSaved = true;
+    const Measured savingLargest = MeasureFiveTimes([&] {
+        QFile file(largest);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(largestSize, '\n'));
+        file.close();
+        largestSaved = Save(largest) && largestSaved;
+    });
+    QFile::remove(largest);
+
     std::printf("%s, %lld bytes, read 5 times from the page cache; %d of 79 entries took 100\n",
                 qPrintable(path), FileSize, missing);
-    if (!resetWorks)
-        std::printf("NOTE: /proc/self/clear_refs refused; the growth is measured from the peak before reading\n");
-    ReportInfo("read 100 MB of random bytes, fastest", milliseconds.front(), "ms");
-    ReportFigure("read 100 MB of random bytes (median of 5)", milliseconds[2] / 1000, "s", Goal::Below, 1);
-    ReportFigure("peak memory growth while reading (largest of 5)", growth / 1024.0, "MB", Goal::Below, 4);
+    std::printf("saving into it: %s, the file %s\n", saved ? "saved" : "refused",
+                unchanged ? "unchanged" : "CHANGED");
+    std::printf("saving into %lld line ends, the largest file a save changes: %s\n",
+                static_cast<long long>(largestSize), largestSaved ? "saved" : "REFUSED");
+    if (!reading.resetWorks || !saving.resetWorks)
+        std::printf(
+            "NOTE: /proc/self/clear_refs refused; the growth is measured from the peak before\n");
+    ReportInfo("read 100 MB of random bytes, fastest", reading.milliseconds.front(), "ms");
+    ReportFigure("read 100 MB of random bytes (median of 5)", reading.milliseconds[2] / 1000, "s",
+                 Goal::Below, 1);
+    ReportFigure("peak memory growth while reading (largest of 5)", reading.growthMegabytes, "MB",
+                 Goal::Below, 4);
+    ReportFigure("save into the 100 MB file (median of 5)", saving.milliseconds[2] / 1000, "s",
+                 Goal::Below, 1);
+    ReportFigure("peak memory growth while saving (largest of 5)", saving.growthMegabytes, "MB",
+                 Goal::Below, 8);
+    ReportInfo("save into 64 KiB of line ends (median of 5)", savingLargest.milliseconds[2], "ms");
+    ReportInfo("peak memory growth saving into it (largest of 5)", savingLargest.growthMegabytes,
+               "MB");
     return 0;
 }

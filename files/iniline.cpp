@@ -68,15 +68,13 @@ void IniLineScanner::Feed(char16_t unit)
         }
         return;
     case Phase::Comment:
+    case Phase::AfterHeader:
         return;
     case Phase::Header:
-        // The name ends at the last "]", which only the end of the line
-        // reveals: remember the name as it stood before each one.
-        if (unit == u']') {
-            nameBeforeLastBracket_ = name_;
-            sawClosingBracket_ = true;
-        }
-        name_.Add(unit);
+        if (unit == u']')
+            phase_ = Phase::AfterHeader;
+        else
+            name_.Add(unit);
         return;
     case Phase::Key:
         if (unit == u'=')
@@ -91,12 +89,13 @@ void IniLineScanner::Feed(char16_t unit)
 }
 
 // The same as feeding the units one by one, but a run that cannot change
-// the line's meaning is passed over at once: the rest of a comment, a key
+// the line's meaning is passed over at once: the rest of a comment or of a
+// section line after its "]", a key
 // already too long up to its "=", and a value beyond what is kept of it.
 void IniLineScanner::Feed(std::u16string_view units)
 {
     while (!units.empty()) {
-        if (phase_ == Phase::Comment)
+        if (phase_ == Phase::Comment || phase_ == Phase::AfterHeader)
             return;
         if (phase_ == Phase::Value) {
             FeedValue(units);
@@ -157,8 +156,9 @@ const IniLine& IniLineScanner::Finish()
         line_.name.Clear();
         break;
     case Phase::Header:
+    case Phase::AfterHeader:
         line_.kind = IniLine::Kind::Section;
-        line_.name = sawClosingBracket_ ? nameBeforeLastBracket_ : name_;
+        line_.name = name_;
         break;
     case Phase::Value:
         line_.kind = IniLine::Kind::Entry;
@@ -186,8 +186,6 @@ void IniLineScanner::Reset()
 {
     phase_ = Phase::LineStart;
     name_.Clear();
-    nameBeforeLastBracket_.Clear();
-    sawClosingBracket_ = false;
     valueHead_.clear();
     valueLength_ = 0;
     trimmedLength_ = 0;

@@ -8,10 +8,10 @@
 
 // What one line of an INI file says, judged the way the Windows profile
 // functions judge it:
-// - the line is trimmed of blanks and tabs; an empty line, a line starting
-//   with ";" and a line without "=" say nothing;
-// - "[" opens a section named by what stands up to the last "]" (or to the
-//   end when there is none), trimmed;
+// - the line is trimmed of blanks (space, tab, vertical tab, form feed); an
+//   empty line, a line starting with ";" and a line without "=" say nothing;
+// - "[" opens a section named by what stands up to the first "]" (or to the
+//   end when there is none), trimmed; the rest of the line says nothing;
 // - otherwise the text before the first "=" is the key, trimmed, and the
 //   rest is the value: trimmed, stripped of one pair of matching outer quotes
 //   (' or ") when at least 2 units long, and cut to MaxValueLength units.
@@ -20,7 +20,7 @@
 
 inline bool IsIniBlank(char16_t unit)
 {
-    return unit == u' ' || unit == u'\t';
+    return unit == u' ' || unit == u'\t' || unit == u'\v' || unit == u'\f';
 }
 
 // A section name or key. Names longer than MaxLength are only remembered as
@@ -62,7 +62,7 @@ public:
     const IniLine& Finish();
 
 private:
-    enum class Phase { LineStart, Comment, Header, Key, Value };
+    enum class Phase { LineStart, Comment, Header, AfterHeader, Key, Value };
 
     void FeedValue(char16_t unit);
     void FeedValue(std::u16string_view units);
@@ -71,8 +71,6 @@ private:
 
     Phase phase_ = Phase::LineStart;
     IniName name_;
-    IniName nameBeforeLastBracket_;
-    bool sawClosingBracket_ = false;
 
     // A value is remembered as its head (enough for the cut and the quotes)
     // and where its last non-blank stands, which is all trimming needs.

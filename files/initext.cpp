@@ -21,6 +21,22 @@ std::size_t LineEndLength(std::u16string_view units, std::size_t at)
     return at + 1 < units.size() && units[at + 1] == u'\n' ? 2 : 1;
 }
 
+// The lines of a text: one more than its line ends.
+std::size_t LineCount(std::u16string_view units)
+{
+    std::size_t count = 1;
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        const std::size_t endLength = LineEndLength(units, at);
+        count += endLength != 0;
+        at += endLength > 1;
+    }
+    return count;
+}
+
+// The two sections and 79 entries of a pattern, which a change may add
+// without moving every line of a large text to a new place.
+constexpr std::size_t RoomForAddedLines = 128;
+
 // Keys compare as IniName::Is compares them: ASCII letters without regard to case.
 std::u16string AsciiLowerCase(std::u16string_view text)
 {
@@ -44,6 +60,7 @@ IniText IniText::FromBytes(std::string_view bytes)
     ini.leftoverByte_ = decoder.LeftoverByte();
 
     const std::u16string_view all(units);
+    ini.lines_.reserve(LineCount(all) + RoomForAddedLines);
     std::size_t lineStart = 0;
     bool sawLineEnd = false;
     for (std::size_t at = 0; at < all.size();) {
@@ -52,17 +69,19 @@ IniText IniText::FromBytes(std::string_view bytes)
             ++at;
             continue;
         }
+        const LineEnd end = endLength == 2     ? LineEnd::CRLF
+                            : all[at] == u'\r' ? LineEnd::CR
+                                               : LineEnd::LF;
         if (!sawLineEnd) {
-            ini.lineEnd_ = all.substr(at, endLength);  // new lines follow the file's first one
+            ini.lineEnd_ = end;  // new lines follow the file's first one
             sawLineEnd = true;
         }
-        ini.AddLine(std::u16string(all.substr(lineStart, at - lineStart)),
-                    std::u16string(all.substr(at, endLength)));
+        ini.AddLine(std::u16string(all.substr(lineStart, at - lineStart)), end);
         at += endLength;
         lineStart = at;
     }
     if (lineStart < all.size())
-        ini.AddLine(std::u16string(all.substr(lineStart)), {});
+        ini.AddLine(std::u16string(all.substr(lineStart)), LineEnd::None);
     return ini;
 }
 
@@ -71,7 +90,7 @@ std::string IniText::ToBytes() const
     std::u16string units;
     for (const Line& line : lines_) {
         units += line.text;
-        units += line.end;
+        units += Units(line.end);
     }
     std::string bytes = EncodeText(units, encoding_);
     if (leftoverByte_)
@@ -108,15 +127,16 @@ void IniText::SetValues(std::string_view section, const std::vector<Entry>& entr
         if (line.kind != IniLine::Kind::Entry)
             continue;
         afterLastEntry = i + 1;
-        if (!line.name.TooLong())
-            firstLineOfKey.try_emplace(AsciiLowerCase(line.name.Text()), i);
+        const IniName& name = Meaning(line).name;
+        if (!name.TooLong())
+            firstLineOfKey.try_emplace(AsciiLowerCase(name.Text()), i);
     }
 
     std::vector<Line> added;
     for (const Entry& entry : entries) {
         const auto found = firstLineOfKey.find(AsciiLowerCase(FromAscii(entry.key)));
         if (found == firstLineOfKey.end()) {
-            added.push_back(MakeLine(entryLine(entry), lineEnd_));
+            added.push_back(Line{entryLine(entry), lineEnd_, IniLine::Kind::Entry});
             continue;
         }
         std::u16string& text = lines_[found->second].text;
@@ -125,35 +145,50 @@ void IniText::SetValues(std::string_view section, const std::vector<Entry>& entr
     }
     if (added.empty())
         return;
-    if (lines_[afterLastEntry - 1].end.empty())
+    if (lines_[afterLastEntry - 1].end == LineEnd::None)
         lines_[afterLastEntry - 1].end = lineEnd_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(afterLastEntry),
                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
 }
 
-IniText::Line IniText::MakeLine(std::u16string text, std::u16string end)
+std::u16string_view IniText::Units(LineEnd end)
 {
-    scanner_.Feed(text);
-    const IniLine& meaning = scanner_.Finish();
-    return Line{std::move(text), std::move(end), meaning.kind, meaning.name};
+    switch (end) {
+    case LineEnd::None:
+        return {};
+    case LineEnd::CR:
+        return u"\r";
+    case LineEnd::LF:
+        return u"\n";
+    case LineEnd::CRLF:
+        return u"\r\n";
+    }
+    return {};
 }
 
-void IniText::AddLine(std::u16string text, std::u16string end)
+void IniText::AddLine(std::u16string text, LineEnd end)
 {
-    lines_.push_back(MakeLine(std::move(text), std::move(end)));
+    const IniLine::Kind kind = Meaning(Line{text, end, IniLine::Kind::Nothing}).kind;
+    lines_.push_back(Line{std::move(text), end, kind});
 }
 
-// Gives a last line without a line end the text's own, before lines follow it.
+// What the scanner makes of the line; valid until the next call.
+const IniLine& IniText::Meaning(const Line& line)
+{
+    scanner_.Feed(line.text);
+    return scanner_.Finish();
+}
+
 void IniText::EndLastLine()
 {
-    if (!lines_.empty() && lines_.back().end.empty())
+    if (!lines_.empty() && lines_.back().end == LineEnd::None)
         lines_.back().end = lineEnd_;
 }
 
-std::optional<std::size_t> IniText::FindSection(std::string_view section) const
+std::optional<std::size_t> IniText::FindSection(std::string_view section)
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == IniLine::Kind::Section && lines_[i].name.Is(section))
+        if (lines_[i].kind == IniLine::Kind::Section && Meaning(lines_[i]).name.Is(section))
             return i;
     }
     return std::nullopt;

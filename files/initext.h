@@ -4,6 +4,7 @@
 #include "iniline.h"
 #include "textcoding.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,22 +38,28 @@ public:
     };
     void SetValues(std::string_view section, const std::vector<Entry>& entries);
 
+    // Gives a last line without a line end the text's own.
+    void EndLastLine();
+
 private:
+    enum class LineEnd : std::uint8_t { None, CR, LF, CRLF };
+
+    // A line costs little more than its text, so that a file of many short
+    // lines takes little memory; its name is found again when needed.
     struct Line {
         std::u16string text;  // without its line end
-        std::u16string end;   // CRLF, CR, LF, or empty for a last line without one
+        LineEnd end;
         IniLine::Kind kind;
-        IniName name;
     };
 
-    Line MakeLine(std::u16string text, std::u16string end);
-    void AddLine(std::u16string text, std::u16string end);
-    void EndLastLine();
-    std::optional<std::size_t> FindSection(std::string_view section) const;
+    static std::u16string_view Units(LineEnd end);
+    void AddLine(std::u16string text, LineEnd end);
+    const IniLine& Meaning(const Line& line);
+    std::optional<std::size_t> FindSection(std::string_view section);
 
     std::vector<Line> lines_;
     TextEncoding encoding_ = TextEncoding::Bytes;
     std::optional<char> leftoverByte_;
-    std::u16string lineEnd_ = u"\r\n";
+    LineEnd lineEnd_ = LineEnd::CRLF;
     IniLineScanner scanner_;  // reused for every line, keeping its buffers
 };

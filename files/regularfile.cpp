@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "regularfile.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-RegularFileReader::RegularFileReader(const QString& path)
+RegularFileReader::RegularFileReader(const NativePath& path)
 {
     // O_NONBLOCK keeps open() from waiting for a FIFO's writer; for a
     // regular file it changes nothing.
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd_ = ::open(path.CString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         state_ = errno == ENOENT ? State::Missing : State::Refused;
         return;
@@ -41,19 +39,5 @@ std::int64_t RegularFileReader::Read(char* buffer, std::size_t capacity)
         const ssize_t count = ::read(fd_, buffer, capacity);
         if (count >= 0 || errno != EINTR)
             return count;
-    }
-}
-
-std::optional<std::string> RegularFileReader::ReadAll()
-{
-    std::string content;
-    char chunk[64 * 1024];
-    for (;;) {
-        const std::int64_t count = Read(chunk, sizeof chunk);
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return content;
-        content.append(chunk, static_cast<std::size_t>(count));
     }
 }

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include "nativepath.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string>
 
 // A file opened for reading only when it is a regular file. Opening never
 // waits: a FIFO without a writer, a device or a directory is refused rather
@@ -19,7 +17,7 @@ public:
         Refused,  // something is there (or the way to it fails) that cannot be read as a file
     };
 
-    explicit RegularFileReader(const QString& path);
+    explicit RegularFileReader(const NativePath& path);
     ~RegularFileReader();
     RegularFileReader(const RegularFileReader&) = delete;
     RegularFileReader& operator=(const RegularFileReader&) = delete;
@@ -28,8 +26,6 @@ public:
 
     // Reads up to 'capacity' bytes: their count, 0 at the end, -1 on a read error.
     std::int64_t Read(char* buffer, std::size_t capacity);
-    // The rest of the file, or nothing on a read error.
-    std::optional<std::string> ReadAll();
 
 private:
     int fd_ = -1;

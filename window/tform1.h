@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogcomponents.h"
+#include "nativepath.h"
 #include "patternlistener.h"
 #include "patternstate.h"
 #include "weblinks.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 struct BuiltForm;
 class PlatformServices;
@@ -32,9 +34,12 @@ public:
     PatternState& State() { return state_; }
     QWidget* Client() const { return clientArea_; }
 
-    // The document: the file opened or dropped last.
-    QString CurrentFile;
-    bool HasCurrentFile = false;
+    // The document: the file opened or dropped last, which Save writes.
+    const NativePath& CurrentFile() const { return currentFile_; }
+    bool HasCurrentFile() const { return hasCurrentFile_; }
+    // Reads the design at 'path' and makes it the current file, as Open and a
+    // drop do.
+    void OpenPatternFile(const NativePath& path);
 
     // Event handlers, bound by the form's event table and named after their
     // control and event; tform1_handlers.cpp says what each one does.
@@ -71,7 +76,7 @@ public:
     void N9Click(QObject* Sender);
     void N7Click(QObject* Sender);
     // Files dropped from the desktop: only the first one is opened.
-    void WMDropFiles(const QStringList& droppedFiles);
+    void WMDropFiles(const QList<NativePath>& droppedFiles);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,8 +96,9 @@ private:
     void OpenWebPage(WebLink link);
     void ShowLinkAsHovered(TLabel* link);
     void ShowLinkAsNormal(TLabel* link);
-    void OpenPatternFile(const QString& path);
-    void SavePatternFile(const QString& path);
+    void ReadDesignFrom(const NativePath& path);
+    void SavePatternFile(const NativePath& path);
+    void RunDocumentCommand(const std::function<void()>& command);
 
     void KeepComponents(const BuiltForm& built);
     void KeepMenu(const BuiltForm& built);
@@ -135,6 +141,8 @@ private:
     PatternState state_;
     QWidget* clientArea_ = nullptr;
     bool placed_ = false;
+    NativePath currentFile_;
+    bool hasCurrentFile_ = false;
 };
 
 // The application's one main window.

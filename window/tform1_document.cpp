@@ -5,12 +5,17 @@
 #include "inifileexception.h"
 #include "patternfile.h"
 #include "platformservices.h"
+#include "shownpath.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+
+#include <exception>
+#include <functional>
+#include <new>
 
 namespace {
 
@@ -32,62 +37,87 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-QStringList LocalFiles(const QMimeData* data)
+// The dropped local files, each by its exact bytes.
+QList<NativePath> LocalFiles(const QMimeData* data)
 {
-    QStringList files;
+    QList<NativePath> files;
     if (!data)
         return files;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
+        if (NativePath path = NativePath::FromFileUrl(url); !path.IsEmpty())
+            files << path;
     }
     return files;
 }
 
 } // namespace
 
-void TForm1::OpenPatternFile(const QString& path)
+void TForm1::OpenPatternFile(const NativePath& path)
 {
-    setWindowTitle(CaptionFor(path));
+    RunDocumentCommand([&] { ReadDesignFrom(path); });
+}
+
+void TForm1::ReadDesignFrom(const NativePath& path)
+{
+    setWindowTitle(CaptionFor(path.DisplayText()));
     ReadPatternFile(path, state_);
-    CurrentFile = path;
-    HasCurrentFile = true;
+    currentFile_ = path;
+    hasCurrentFile_ = true;
 }
 
 // A failed write ends the command; the design, the caption and the current
 // file stay as they were, and so does the file on disk.
-void TForm1::SavePatternFile(const QString& path)
+void TForm1::SavePatternFile(const NativePath& path)
 {
+    WritePatternFile(path, state_);
+}
+
+// Whatever a command throws ends it with the error box, never the program:
+// Qt cannot carry an exception through its event loop.
+void TForm1::RunDocumentCommand(const std::function<void()>& command)
+{
+    QString message;
     try {
-        WritePatternFile(path, state_);
+        command();
+        return;
     } catch (const EIniFileException& error) {
-        platform_.ShowErrorBox(this, QGuiApplication::applicationDisplayName(),
-                               ErrorBoxText(error.message()));
+        message = error.message();
+    } catch (const std::bad_alloc&) {
+        message = QStringLiteral("Out of memory");
+    } catch (const std::exception& error) {
+        message = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        message = QStringLiteral("Unexpected error");
     }
+    platform_.ShowErrorBox(this, QGuiApplication::applicationDisplayName(), ErrorBoxText(message));
 }
 
 void TForm1::N3Click(QObject*)
 {
-    if (platform_.ExecuteOpenDialog(this, OpenDialog1))
-        OpenPatternFile(OpenDialog1.FileName);
+    RunDocumentCommand([this] {
+        if (platform_.ExecuteOpenDialog(this, OpenDialog1))
+            ReadDesignFrom(PathShownAs(OpenDialog1.FileName));
+    });
 }
 
 void TForm1::N10Click(QObject* Sender)
 {
-    if (!HasCurrentFile) {
+    if (!hasCurrentFile_) {
         N2Click(Sender);
         return;
     }
-    SavePatternFile(CurrentFile);
+    RunDocumentCommand([this] { SavePatternFile(currentFile_); });
 }
 
 void TForm1::N2Click(QObject*)
 {
-    if (platform_.ExecuteSaveDialog(this, SaveDialog1))
-        SavePatternFile(SaveDialog1.FileName);
+    RunDocumentCommand([this] {
+        if (platform_.ExecuteSaveDialog(this, SaveDialog1))
+            SavePatternFile(PathShownAs(SaveDialog1.FileName));
+    });
 }
 
-void TForm1::WMDropFiles(const QStringList& droppedFiles)
+void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)
 {
     if (!droppedFiles.isEmpty())
         OpenPatternFile(droppedFiles.constFirst());
@@ -101,7 +131,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event)
 
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const QStringList files = LocalFiles(event->mimeData());
+    const QList<NativePath> files = LocalFiles(event->mimeData());
     if (files.isEmpty())
         return;
     event->acceptProposedAction();

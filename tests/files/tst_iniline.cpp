@@ -62,12 +62,18 @@ void TestIniLine::readsOneLine_data()
     QTest::newRow("section, all trimmed") << " \t[ \tPattern\t ]  " << "section Pattern";
     QTest::newRow("header without ]") << "[Stencil  " << "section Stencil";
     QTest::newRow("text after ]") << "[Pattern] old" << "section Pattern";
-    QTest::newRow("name ends at the last ]") << "[a]b] c" << "section a]b";
+    QTest::newRow("name ends at the first ]") << "[a]b] c" << "section a";
+    QTest::newRow("[Pattern]] names Pattern") << "[Pattern]]" << "section Pattern";
+    QTest::newRow("vertical tab and form feed round a header")
+        << "\v\f[\vPattern\f]" << "section Pattern";
     QTest::newRow("= in a header") << "[x=y" << "section x=y";
     QTest::newRow("inner blanks kept") << "[my  pattern]" << "section my  pattern";
 
     QTest::newRow("entry") << "Cell-1=42" << "entry Cell-1 = [42]";
     QTest::newRow("blanks and tabs round key and value") << "  Cell-1 \t=\t 42 \t" << "entry Cell-1 = [42]";
+    QTest::newRow("vertical tabs and form feeds round key and value")
+        << "\vCell-1\f=\v42\f\v" << "entry Cell-1 = [42]";
+    QTest::newRow("vertical tab and form feed before a comment") << "\v\f; Cell-1=5" << "nothing";
     QTest::newRow("inner blank of a key kept") << "Cell 1=2" << "entry Cell 1 = [2]";
     QTest::newRow("empty value") << "Cell-1=" << "entry Cell-1 = []";
     QTest::newRow("empty key") << "=5" << "entry  = [5]";
@@ -100,7 +106,8 @@ void TestIniLine::readsOneLine_data()
     QTest::newRow("long blank runs inside a header")
         << "[" + pad + "Pattern" + pad + "]" << "section Pattern";
     QTest::newRow("long text after ]") << "[Pattern]" + Repeat('x', 100000) << "section Pattern";
-    QTest::newRow("a far ] ends the name") << "[Pattern]" + pad + "]" << "section Pattern]";
+    QTest::newRow("a far ] after the first changes nothing")
+        << "[Pattern]" + pad + "]" << "section Pattern";
     QTest::newRow("long name") << "[Pattern" + Repeat('x', 100000) << "section " + TooLong;
     QTest::newRow("key of 64 units") << Repeat('k', 64) + "=1" << "entry " + Repeat('k', 64) + " = [1]";
     QTest::newRow("key of 65 units") << Repeat('k', 65) + "=1" << "entry " + TooLong + " = [1]";

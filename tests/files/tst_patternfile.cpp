@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "asuser.h"
+#include "filefixtures.h"
 #include "patternfile.h"
 
 #include <QCryptographicHash>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include <climits>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,8 +31,8 @@ private slots:
     void roundTripsExtremeValues();
     void updatesAnExistingFileInPlace_data();
     void updatesAnExistingFileInPlace();
+    void savesThroughALinkKeepingPermissions_data();
     void savesThroughALinkKeepingPermissions();
-    void writesInPlaceWhereTheFolderTakesNoNewFile();
     void failedWritesChangeNothing_data();
     void failedWritesChangeNothing();
 };
@@ -39,35 +42,19 @@ namespace {
 const TColor Untouched = 0x123456;
 const TColor Current = 0x654321;
 
-bool RunsAsRoot()
-{
-    return ::geteuid() == 0;
-}
+// Where a path for a case comes from: made in the given folder.
+using PathSetup = std::function<QString(const QDir& folder)>;
 
-QByteArray Fixture(const char* name)
+// Makes everything under 'folder' the saver's, as if the saver had made it.
+bool GiveToSaver(const QString& folder, const Identities& ids)
 {
-    QFile file(QStringLiteral(KUMI16_FIXTURES "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing fixture");
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
-
-QByteArray Utf16BE(const QString& text)
-{
-    QByteArray bytes("\xFE\xFF");
-    for (QChar c : text)
-        bytes += char(c.unicode() >> 8), bytes += char(c.unicode() & 0xFF);
-    return bytes;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool given = ::chown(QFile::encodeName(folder).constData(), ids.saver, ids.saverGroup) == 0;
+    while (it.hasNext())
+        given = ::lchown(QFile::encodeName(it.next()).constData(), ids.saver, ids.saverGroup) == 0
+                && given;
+    return given;
 }
 
 // "Cell-1=5 ... Thread-16=7" in key order; with skipMissing only the entries
@@ -94,18 +81,6 @@ PatternState StateBeforeReading()
     for (int thread = 1; thread <= ThreadCount; ++thread)
         state.RecolorThread(thread, Untouched);
     state.SetCurrentColor(Current);
-    return state;
-}
-
-// What the writer tests store; fixtures new-file.kumi and *-updated.kumi hold it.
-PatternState StateToWrite()
-{
-    PatternState state;
-    state.RecolorThread(7, clGradientInactiveCaption);
-    state.SetCellColor(2, 0);
-    state.SetCellColor(63, INT_MIN);
-    state.SetThreadColor(1, -1);
-    state.SetThreadColor(16, INT_MAX);
     return state;
 }
 
@@ -145,11 +120,6 @@ QString Snapshot(const QString& root)
     return entries.join('\n');
 }
 
-bool SetMode(const QString& path, int mode)
-{
-    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
-
 // Gives a folder back its write permission however the test ends, so the
 // temporary folder can be removed.
 struct WritableAgainOnExit {
@@ -163,13 +133,9 @@ struct CurrentFolderRestorer {
     ~CurrentFolderRestorer() { QDir::setCurrent(folder); }
 };
 
-int Mode(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-
 } // namespace
+
+Q_DECLARE_METATYPE(PathSetup)
 
 void TestPatternFile::readsEntries_data()
 {
@@ -238,42 +204,46 @@ void TestPatternFile::readsEntries()
 
 void TestPatternFile::unreadablePathsGiveTheMissingColour_data()
 {
-    QTest::addColumn<QString>("situation");
-    QTest::newRow("no file") << "missing";
-    QTest::newRow("no folder") << "no folder";
-    QTest::newRow("a directory") << "directory";
-    QTest::newRow("a FIFO without a writer") << "fifo";
-    QTest::newRow("the folder is a regular file") << "folder is a file";
-    QTest::newRow("a file without read permission") << "no read permission";
+    QTest::addColumn<PathSetup>("setup");
+    QTest::newRow("no file") << PathSetup(
+        [](const QDir& dir) { return dir.filePath("design.kumi"); });
+    QTest::newRow("no folder") << PathSetup(
+        [](const QDir& dir) { return dir.filePath("none/design.kumi"); });
+    QTest::newRow("a directory") << PathSetup([](const QDir& dir) {
+        dir.mkdir("design.kumi");
+        return dir.filePath("design.kumi");
+    });
+    QTest::newRow("a FIFO without a writer") << PathSetup([](const QDir& dir) {
+        ::mkfifo(QFile::encodeName(dir.filePath("design.kumi")).constData(), 0600);
+        return dir.filePath("design.kumi");
+    });
+    QTest::newRow("the folder is a regular file") << PathSetup([](const QDir& dir) {
+        WriteBytes(dir.filePath("plain"), "[Pattern]\nCell-1=1\n");
+        return dir.filePath("plain/design.kumi");
+    });
+    QTest::newRow("a file without read permission") << PathSetup([](const QDir& dir) {
+        WriteBytes(dir.filePath("design.kumi"), "[Pattern]\nCell-1=1\n");
+        SetMode(dir.filePath("design.kumi"), 0200);
+        return dir.filePath("design.kumi");
+    });
 }
 
+// Read by an unprivileged user, whom a missing permission stops, also where
+// the tests run as root.
 void TestPatternFile::unreadablePathsGiveTheMissingColour()
 {
-    QFETCH(QString, situation);
-    if (situation == "no read permission" && RunsAsRoot())
-        QSKIP("Runs as root, whom a missing read permission does not stop");
-
+    QFETCH(PathSetup, setup);
+    const Identities ids = TestIdentities();
     QTemporaryDir dir;
-    QString path = dir.filePath("design.kumi");
-    if (situation == "no folder") {
-        path = dir.filePath("none/design.kumi");
-    } else if (situation == "directory") {
-        QVERIFY(QDir(dir.path()).mkdir("design.kumi"));
-    } else if (situation == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (situation == "folder is a file") {
-        QVERIFY(WriteBytes(dir.filePath("plain"), "[Pattern]\nCell-1=1\n"));
-        path = dir.filePath("plain/design.kumi");
-    } else if (situation == "no read permission") {
-        QVERIFY(WriteBytes(path, "[Pattern]\nCell-1=1\n"));
-        QVERIFY(SetMode(path, 0200));
-    }
-    PatternState state = StateBeforeReading();
+    const QString path = setup(QDir(dir.path()));
+    QVERIFY(GiveToSaver(dir.path(), ids));
+    const auto read = [&path] {
+        PatternState state = StateBeforeReading();
+        ReadPatternFile(path, state);
+        return Entries(state, true).isEmpty() && state.CurrentColor() == Current ? 0 : 1;
+    };
 
-    ReadPatternFile(path, state);
-
-    QCOMPARE(Entries(state, true), QString());
-    QCOMPARE(state.CurrentColor(), Current);
+    QCOMPARE(RunAsSaver(ids, read), 0);
 }
 
 void TestPatternFile::readerTellsOfEachEntryInKeyOrder()
@@ -341,6 +311,13 @@ void TestPatternFile::updatesAnExistingFileInPlace_data()
     QTest::newRow("UTF-16LE stays UTF-16LE with its mark")
         << Fixture("utf16le.kumi") << Fixture("utf16le-updated.kumi");
     QTest::newRow("the same design again") << Fixture("new-file.kumi") << Fixture("new-file.kumi");
+    QTest::newRow("the last line gets a line end")
+        << Fixture("new-file.kumi").chopped(2) << Fixture("new-file.kumi");
+    const QByteArray blanks = Fixture("new-file.kumi")
+                                  .replace("[Pattern]", "\v[Pattern]]\f")
+                                  .replace("Cell-7=", "\fCell-7\v=")
+                                  .replace("[Stencil]", "[\vStencil\f] old");
+    QTest::newRow("vertical tabs and form feeds, [Pattern]]: no key added") << blanks << blanks;
 }
 
 void TestPatternFile::updatesAnExistingFileInPlace()
@@ -360,109 +337,112 @@ void TestPatternFile::updatesAnExistingFileInPlace()
     QCOMPARE(Entries(read), Entries(StateToWrite()));
 }
 
+void TestPatternFile::savesThroughALinkKeepingPermissions_data()
+{
+    QTest::addColumn<QString>("firstLink");   // what link.kumi holds
+    QTest::addColumn<QString>("secondLink");  // what hop.kumi holds, when there is one
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a link to the file") << "real.kumi" << "" << true;
+    QTest::newRow("a chain of links, through a folder") << "sub/hop.kumi" << "../real.kumi" << true;
+    QTest::newRow("a link to a file not yet made: the save makes it")
+        << "real.kumi" << "" << false;
+}
+
 void TestPatternFile::savesThroughALinkKeepingPermissions()
 {
+    QFETCH(QString, firstLink);
+    QFETCH(QString, secondLink);
+    QFETCH(bool, targetExists);
     QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
     const QString target = dir.filePath("real.kumi");
     const QString link = dir.filePath("link.kumi");
-    QVERIFY(WriteBytes(target, Fixture("foreign.kumi")));
-    QVERIFY(SetMode(target, 0640));
-    QVERIFY(QFile::link("real.kumi", link));
+    if (targetExists) {
+        QVERIFY(WriteBytes(target, Fixture("foreign.kumi")));
+        QVERIFY(SetMode(target, 0640));
+    }
+    QVERIFY(QFile::link(firstLink, link));
+    if (!secondLink.isEmpty())
+        QVERIFY(QFile::link(secondLink, dir.filePath("sub/hop.kumi")));
 
     WritePatternFile(link, StateToWrite());
 
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(ReadBytes(target), Fixture("foreign-updated.kumi"));
-    QCOMPARE(Mode(target), 0640);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList({"link.kumi", "real.kumi"}));
-}
-
-void TestPatternFile::writesInPlaceWhereTheFolderTakesNoNewFile()
-{
-    if (RunsAsRoot())
-        QSKIP("Runs as root, who can add files to a read-only folder");
-    QTemporaryDir dir;
-    const QString folder = dir.filePath("read-only");
-    const QString path = folder + "/design.kumi";
-    QVERIFY(QDir(dir.path()).mkdir("read-only"));
-    QVERIFY(WriteBytes(path, Fixture("foreign.kumi")));
-    const WritableAgainOnExit restore{folder};
-    QVERIFY(SetMode(folder, 0555));
-
-    WritePatternFile(path, StateToWrite());
-
-    QCOMPARE(ReadBytes(path), Fixture("foreign-updated.kumi"));
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"design.kumi"});
+    QCOMPARE(ReadBytes(target), Fixture(targetExists ? "foreign-updated.kumi" : "new-file.kumi"));
+    if (targetExists)
+        QCOMPARE(Mode(target), 0640);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList({"link.kumi", "real.kumi", "sub"}));
 }
 
 void TestPatternFile::failedWritesChangeNothing_data()
 {
-    QTest::addColumn<QString>("situation");
-    QTest::addColumn<bool>("rootIgnoresIt");
-    QTest::newRow("the path is a directory") << "directory" << false;
-    QTest::newRow("the folder does not exist") << "no folder" << false;
-    QTest::newRow("relative path into a folder that does not exist") << "relative" << false;
-    QTest::newRow("the folder is a regular file") << "folder is a file" << false;
-    QTest::newRow("a new file under /proc") << "/proc/kumi16-design.kumi" << false;
-    QTest::newRow("an existing file under /proc") << "/proc/version" << false;
-    QTest::newRow("a FIFO") << "fifo" << false;
-    QTest::newRow("a new file in a read-only folder") << "read-only folder" << true;
-    QTest::newRow("a file without write permission") << "no write permission" << true;
-    QTest::newRow("a file that cannot be read is not overwritten") << "no read permission" << true;
+    QTest::addColumn<PathSetup>("setup");
+    const QByteArray content = Fixture("foreign.kumi");
+    QTest::newRow("the path is a directory") << PathSetup([](const QDir& dir) {
+        dir.mkdir("design.kumi");
+        return dir.filePath("design.kumi");
+    });
+    QTest::newRow("the folder does not exist") << PathSetup([](const QDir& dir) {
+        return dir.filePath(
+            QString::fromUtf16(u"\u043D\u0435\u0442/\u0443\u0437\u043E\u0440.kumi"));
+    });
+    QTest::newRow("relative path into a folder that does not exist")
+        << PathSetup([](const QDir& dir) {
+               QDir::setCurrent(dir.path());
+               return QStringLiteral("no-folder/design.kumi");
+           });
+    QTest::newRow("the folder is a regular file") << PathSetup([content](const QDir& dir) {
+        WriteBytes(dir.filePath("plain"), content);
+        return dir.filePath("plain/design.kumi");
+    });
+    QTest::newRow("a new file under /proc")
+        << PathSetup([](const QDir&) { return QStringLiteral("/proc/kumi16-design.kumi"); });
+    QTest::newRow("an existing file under /proc")
+        << PathSetup([](const QDir&) { return QStringLiteral("/proc/version"); });
+    QTest::newRow("a FIFO") << PathSetup([](const QDir& dir) {
+        ::mkfifo(QFile::encodeName(dir.filePath("design.kumi")).constData(), 0600);
+        return dir.filePath("design.kumi");
+    });
+    QTest::newRow("a new file in a read-only folder") << PathSetup([](const QDir& dir) {
+        dir.mkdir("read-only");
+        SetMode(dir.filePath("read-only"), 0555);
+        return dir.filePath("read-only/design.kumi");
+    });
+    QTest::newRow("an existing file above 64 KiB") << PathSetup([](const QDir& dir) {
+        WriteBytes(dir.filePath("design.kumi"),
+                   "[Pattern]\r\nCell-1=1\r\n" + QByteArray(64 * 1024, '\n'));
+        return dir.filePath("design.kumi");
+    });
 }
 
+// Written by an unprivileged user, whom permissions stop, also where the
+// tests run as root.
 void TestPatternFile::failedWritesChangeNothing()
 {
-    QFETCH(QString, situation);
-    QFETCH(bool, rootIgnoresIt);
-    if (rootIgnoresIt && RunsAsRoot())
-        QSKIP("Runs as root, whom file permissions do not stop (as in CI); run as a user to test this");
-
+    QFETCH(PathSetup, setup);
     const CurrentFolderRestorer restoreFolder;
+    const Identities ids = TestIdentities();
     QTemporaryDir dir;
     const WritableAgainOnExit restoreMode{dir.filePath("read-only")};
-    const QByteArray content = Fixture("foreign.kumi");
-    QString path = dir.filePath("design.kumi");
-    if (situation.startsWith('/')) {
-        path = situation;
-    } else if (situation == "directory") {
-        QVERIFY(QDir(dir.path()).mkdir("design.kumi"));
-    } else if (situation == "no folder") {
-        path = dir.filePath(QString::fromUtf16(u"\u043D\u0435\u0442/\u0443\u0437\u043E\u0440.kumi"));
-    } else if (situation == "relative") {
-        QVERIFY(QDir::setCurrent(dir.path()));
-        path = "no-folder/design.kumi";
-    } else if (situation == "folder is a file") {
-        QVERIFY(WriteBytes(dir.filePath("plain"), content));
-        path = dir.filePath("plain/design.kumi");
-    } else if (situation == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (situation == "read-only folder") {
-        QVERIFY(QDir(dir.path()).mkdir("read-only"));
-        QVERIFY(SetMode(dir.filePath("read-only"), 0555));
-        path = dir.filePath("read-only/design.kumi");
-    } else if (situation == "no write permission") {
-        QVERIFY(WriteBytes(path, content));
-        QVERIFY(SetMode(path, 0444));
-    } else if (situation == "no read permission") {
-        QVERIFY(WriteBytes(path, content));
-        QVERIFY(SetMode(path, 0200));
-    }
+    const QString path = setup(QDir(dir.path()));
+    QVERIFY(GiveToSaver(dir.path(), ids));
     const QString before = Snapshot(dir.path());
     const QString expected = "Unable to write to " + path;
+    const auto write = [&path, &expected] {
+        try {
+            WritePatternFile(path, StateToWrite());
+            return 1;
+        } catch (const EIniFileException& error) {
+            const bool named = QByteArray(error.what()) == expected.toUtf8();
+            return error.message() == expected && named ? 0 : 2;
+        } catch (...) {
+            return 3;
+        }
+    };
 
-    bool thrown = false;
-    try {
-        WritePatternFile(path, StateToWrite());
-    } catch (const EIniFileException& error) {
-        thrown = true;
-        QCOMPARE(error.message(), expected);
-        QCOMPARE(QByteArray(error.what()), expected.toUtf8());
-    }
-
-    QVERIFY2(thrown, "no EIniFileException");
+    QCOMPARE(RunAsSaver(ids, write), 0);  // 1: saved, 2: another message, 3: another exception
     QCOMPARE(Snapshot(dir.path()), before);
 }
 

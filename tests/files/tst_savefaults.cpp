@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Saving when the disk fails or the saving process dies: the file on disk is
 // always one whole design, the old one or the new one.
-#include "bytefixtures.h"
+#include "asuser.h"
+#include "filefixtures.h"
 #include "patternfile.h"
 #include "twodesigns.h"
 
@@ -21,6 +22,7 @@
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
@@ -184,6 +186,9 @@ class TestSaveFaults : public QObject {
 private slots:
     void failedSaveLeavesTheFileSystemAsItWas_data();
     void failedSaveLeavesTheFileSystemAsItWas();
+    void inPlaceSaveOnAFullDisk_data();
+    void inPlaceSaveOnAFullDisk();
+    void saveThatRunsOutOfMemoryLeavesTheFile();
     void killedSaveLeavesAWholeDesign();
 };
 
@@ -237,6 +242,95 @@ void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas()
     QCOMPARE(message, "Unable to write to " + path);
     QCOMPARE(Listing(disk.Path()), before);
     QCOMPARE(QFile::exists(path), oldFile);
+}
+
+void TestSaveFaults::inPlaceSaveOnAFullDisk_data()
+{
+    // The old design takes 905 bytes and the new one 790 more; a comment line
+    // of 'padding' bytes before them decides how many 4 KiB pages each needs.
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("the new design needs a page the disk lacks: refused, the old file whole")
+        << 3000 << false;
+    QTest::newRow("the new design fits in the old file's pages: saved in place") << 5000 << true;
+}
+
+// The folder takes no new file, so a user's save writes the file in place;
+// run as an unprivileged user, also where the tests run as root.
+void TestSaveFaults::inPlaceSaveOnAFullDisk()
+{
+    QFETCH(int, padding);
+    QFETCH(bool, saved);
+    if (!Mounting.granted)
+        QSKIP(qPrintable("cannot mount a scratch file system here ("
+                         + QString::fromStdString(Mounting.refusal)
+                         + "); run as root or where user namespaces are allowed"));
+    const Identities ids = TestIdentities();
+    ScratchFileSystem disk("size=256k,mode=0755");
+    QVERIFY2(disk.Mounted(), qPrintable("mount: " + disk.Error()));
+    const QString folder = disk.FilePath("locked");
+    const QString path = folder + "/design.kumi";
+    QVERIFY(QDir().mkdir(folder));
+    WritePatternFile(path, OldDesign());
+    const QByteArray comment = "; " + QByteArray(padding, 'x') + "\r\n";
+    QVERIFY(WriteBytes(path, comment + ReadBytes(path)));
+    for (const QString& made : {folder, path})
+        QCOMPARE(::chown(QFile::encodeName(made).constData(), ids.saver, ids.saverGroup), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    QVERIFY(FillUp(disk.FilePath("filler")));
+    QCOMPARE(FreeSpaceOf(disk.Path()).bytes, 0ULL);
+    const QByteArray before = ReadBytes(path);
+
+    const int result = RunAsSaver(ids, [&path] {
+        try {
+            WritePatternFile(path, NewDesign());
+            return 0;
+        } catch (const EIniFileException&) {
+            return 1;
+        }
+    });
+
+    QCOMPARE(result, saved ? 0 : 1);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_uid, ids.saver);
+    QCOMPARE(info.st_gid, ids.saverGroup);
+    QCOMPARE(int(info.st_mode & 07777), 0644);
+    QCOMPARE(int(info.st_nlink), 1);
+    if (saved) {
+        PatternState read;
+        ReadPatternFile(path, read);
+        QCOMPARE(DesignName(read), QStringLiteral("new"));
+        QVERIFY(ReadBytes(path).startsWith(comment));
+    } else {
+        QCOMPARE(ReadBytes(path), before);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"design.kumi"});
+}
+
+// The largest file a save takes, one line end per byte, which costs the
+// most memory, saved by a process that has no memory to spare.
+void TestSaveFaults::saveThatRunsOutOfMemoryLeavesTheFile()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer holds the address space a limit would cut, and ends the process when an "
+          "allocation fails; the release build runs this");
+#endif
+    QTemporaryDir dir;
+    const QString path = dir.filePath("design.kumi");
+    const QByteArray before(64 * 1024, '\n');
+    QVERIFY(WriteBytes(path, before));
+
+    QProcess saver;
+    saver.start(QStringLiteral(KUMI16_LOW_MEMORY_SAVE), {path});
+    QVERIFY(saver.waitForFinished(30000));
+
+    QCOMPARE(saver.readAllStandardOutput(), QByteArray("refused\n"));
+    QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"design.kumi"});
 }
 
 void TestSaveFaults::killedSaveLeavesAWholeDesign()

@@ -123,7 +123,9 @@ inline std::u16string Decode(std::string_view bytes)
 
 inline std::u16string_view Trim(std::u16string_view text)
 {
-    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+    };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
@@ -179,10 +181,10 @@ struct Design {
 };
 
 // What a reader of the file must give: CR, LF and CRLF end lines; each line is
-// trimmed of blanks and tabs; ";" starts a comment; "[" a section named by
-// what stands up to the last "]" (or to the end); other lines need "=" and are
-// "key = value", the value trimmed, one pair of matching outer quotes (' or ")
-// removed and cut to 2047 units. Only the first section of a name counts, and
+// trimmed of blanks, tabs, vertical tabs and form feeds; ";" starts a comment;
+// "[" a section named by what stands up to the first "]" (or to the end);
+// other lines need "=" and are "key = value", the value trimmed, one pair of
+// matching outer quotes (' or ") removed and cut to 2047 units. Only the first section of a name counts, and
 // in it only the first entry of a key; an entry that is missing or does not
 // parse gives 100.
 inline Design Read(std::string_view bytes)
@@ -212,7 +214,7 @@ inline Design Read(std::string_view bytes)
             continue;
         if (line[0] == u'[') {
             std::u16string_view name = line.substr(1);
-            const std::size_t close = name.rfind(u']');
+            const std::size_t close = name.find(u']');
             if (close != name.npos)
                 name = name.substr(0, close);
             name = Trim(name);

@@ -18,6 +18,7 @@ public:
     std::function<void(TColorDialog&)> editCustomColors;
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
+    std::function<void()> whileFileDialogShows;  // may throw, as anything inside a command
 
     int colorDialogs = 0;
     TColor colorOffered = -2;
@@ -65,6 +66,8 @@ private:
     {
         fileDialogs << kind;
         fileNamesOffered << dialog.FileName;
+        if (whileFileDialogShows)
+            whileFileDialogShows();
         if (!answer)
             return false;
         dialog.FileName = *answer;

@@ -14,7 +14,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <dirent.h>
+#include <functional>
+#include <new>
 #include <optional>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -29,10 +34,30 @@ void WriteText(const QString& path, const QByteArray& text)
 }
 
 // A design file whose every cell and thread holds 'color'.
-void WriteDesign(const QString& path, TColor color)
+void WriteDesign(const NativePath& path, TColor color)
 {
     WritePatternFile(path, DesignWithAll(color));
 }
+
+// The names in a folder as the file system holds them, not as QDir shows them.
+QList<QByteArray> NativeNames(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = dir ? ::readdir(dir) : nullptr) {
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            names << entry->d_name;
+    }
+    if (dir)
+        ::closedir(dir);
+    return names;
+}
+
+// QTemporaryDir cannot remove a name that is not UTF-8.
+struct RemovedOnExit {
+    NativePath path;
+    ~RemovedOnExit() { ::unlink(path.CString()); }
+};
 
 void Drop(QWidget* target, const QList<QUrl>& urls)
 {
@@ -45,7 +70,12 @@ void Drop(QWidget* target, const QList<QUrl>& urls)
     QApplication::sendEvent(target, &drop);
 }
 
+// Opens the file "caf\xe9.kumi" in 'folder' one way or another.
+using OpenAction = std::function<void(FormFixture&, const QString& folder)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(OpenAction)
 
 class TestDocumentCommands : public QObject {
     Q_OBJECT
@@ -69,6 +99,10 @@ private slots:
     void openingANameThatDoesNotExistGives100AndSaveCreatesIt();
     void dropOpensTheFirstFileOverAnyControl();
     void dropWithoutALocalFileChangesNothing();
+    void nameThatIsNotUtf8IsTheFileReadAndSaved_data();
+    void nameThatIsNotUtf8IsTheFileReadAndSaved();
+    void anythingThrownInACommandShowsTheErrorBox_data();
+    void anythingThrownInACommandShowsTheErrorBox();
     void failedSaveShowsTheErrorAndKeepsEverything_data();
     void failedSaveShowsTheErrorAndKeepsEverything();
     void captionShowsAPathWithThePlaceholderText();
@@ -88,7 +122,7 @@ void TestDocumentCommands::cancelledDialogsChangeNothing()
     f.MenuItem("N10")->trigger();
     QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save", "save"}));
     QCOMPARE(f.form.windowTitle(), InitialCaption);
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(2), Red);
     QVERIFY(QDir(dir_->path()).isEmpty());
 }
@@ -102,7 +136,7 @@ void TestDocumentCommands::saveWithoutACurrentFileAsksEveryTime()
     f.MenuItem("N10")->trigger();  // Save As did not make the file current
     QCOMPARE(f.platform.fileDialogs, (QStringList{"save", "save", "save"}));
     QCOMPARE(f.platform.fileNamesOffered, (QStringList{"", Path("new.kumi"), Path("new.kumi")}));
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.windowTitle(), InitialCaption);
     QVERIFY(ReadBytes(Path("new.kumi")).startsWith("[Pattern]\r\nCell-1=16777215\r\n"));
 }
@@ -122,7 +156,7 @@ void TestDocumentCommands::saveWritesTheOpenedFileNotTheSavedAsOne()
     f.platform.saveAnswer = Path("b.kumi");
     f.MenuItem("N2")->trigger();
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
-    QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
 
     PatternState b;
     ReadPatternFile(Path("b.kumi"), b);
@@ -184,8 +218,8 @@ void TestDocumentCommands::dropOpensTheFirstFileOverAnyControl()
                             QUrl::fromLocalFile(Path("notes.txt"))});
     QCOMPARE(f.form.windowTitle(), Path("first.kumi") + Suffix);
     QCOMPARE(f.form.State().ThreadColor(1), Green);
-    QCOMPARE(f.form.CurrentFile, Path("first.kumi"));
-    QVERIFY(f.form.HasCurrentFile);
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("first.kumi"));
+    QVERIFY(f.form.HasCurrentFile());
 
     // Any name is read all the same.
     Drop(f.Find("Stanok"), {QUrl::fromLocalFile(Path("notes.txt"))});
@@ -205,8 +239,83 @@ void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
     Drop(f.form.Client(), {QUrl("http://kumi.test/pattern.kumi")});
     Drop(f.form.Client(), {});
     QCOMPARE(f.form.windowTitle(), InitialCaption);
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(4), Red);
+}
+
+void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved_data()
+{
+    // How a file is opened, given its folder; the name is "caf\xe9.kumi".
+    QTest::addColumn<OpenAction>("open");
+    QTest::newRow("dropped as file:///.../caf%E9.kumi")
+        << OpenAction([](FormFixture& f, const QString& folder) {
+               const QByteArray encoded = QUrl::toPercentEncoding(QFile::encodeName(folder), "/");
+               Drop(f.form.Client(), {QUrl::fromEncoded("file://" + encoded + "/caf%E9.kumi")});
+           });
+    QTest::newRow("chosen in the open dialog, which shows caf\uFFFD.kumi")
+        << OpenAction([](FormFixture& f, const QString& folder) {
+               f.platform.openAnswer = folder + u"/caf\uFFFD.kumi"_qs;
+               f.MenuItem("N3")->trigger();
+           });
+}
+
+void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved()
+{
+    QFETCH(OpenAction, open);
+    const NativePath latin1 =
+        NativePath::FromBytes(QFile::encodeName(dir_->path()) + "/caf\xe9.kumi");
+    const RemovedOnExit remove{latin1};
+    WriteDesign(latin1, Green);
+    FormFixture f;
+
+    open(f, dir_->path());
+    QCOMPARE(f.form.State().ThreadColor(7), Green);
+    QCOMPARE(f.form.CurrentFile(), latin1);
+    QCOMPARE(f.form.windowTitle(), Path(u"caf\uFFFD.kumi"_qs) + Suffix);
+
+    f.form.State().RecolorThread(7, Red);
+    f.MenuItem("N10")->trigger();
+    PatternState saved;
+    ReadPatternFile(latin1, saved);
+    QCOMPARE(saved.ThreadColor(7), Red);
+    QCOMPARE(NativeNames(dir_->path()), QList<QByteArray>{"caf\xe9.kumi"});  // no "caf\uFFFD.kumi"
+    QVERIFY(f.platform.errorBoxes.isEmpty());
+}
+
+void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<std::function<void()>>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Open, out of memory")
+        << "N3" << std::function<void()>([] { throw std::bad_alloc(); }) << "Out of memory.";
+    QTest::newRow("Save As, a standard exception")
+        << "N2" << std::function<void()>([] { throw std::runtime_error("Disk on fire"); })
+        << "Disk on fire.";
+    QTest::newRow("Save without a current file, anything else thrown")
+        << "N10" << std::function<void()>([] { throw 7; }) << "Unexpected error.";
+}
+
+void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(std::function<void()>, fault);
+    QFETCH(QString, text);
+    FormFixture f;
+    f.form.State().RecolorThread(3, Red);
+    f.platform.whileFileDialogShows = fault;
+
+    f.form.findChild<QAction*>(menuItem)->trigger();
+
+    QCOMPARE(f.platform.errorBoxes,
+             QStringList{QGuiApplication::applicationDisplayName() + "|" + text});
+    QCOMPARE(f.form.State().ThreadColor(3), Red);
+    QCOMPARE(f.form.windowTitle(), InitialCaption);
+    QVERIFY(QDir(dir_->path()).isEmpty());
+    f.platform.whileFileDialogShows = nullptr;  // the program goes on
+    f.platform.saveAnswer = Path("after.kumi");
+    f.MenuItem("N2")->trigger();
+    QVERIFY(QFile::exists(Path("after.kumi")));
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
@@ -237,7 +346,7 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
              QStringList{QGuiApplication::applicationDisplayName() + "|" + text.arg(Path(target))});
     QCOMPARE(f.form.State().ThreadColor(9), Red);
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
-    QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
     QCOMPARE(ReadBytes(Path("a.kumi")), before);
     QVERIFY(f.form.isVisible());
 }
