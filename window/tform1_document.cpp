@@ -93,6 +93,11 @@ void TForm1::WMDropFiles(const QStringList& droppedFiles)
         OpenPatternFile(droppedFiles.constFirst());
 }
 
+void TForm1::OpenFileGivenAtStart(const QString& path)
+{
+    WMDropFiles({path});
+}
+
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!LocalFiles(event->mimeData()).isEmpty())

@@ -71,6 +71,8 @@ private slots:
     void openingANameThatDoesNotExistGives100AndSaveCreatesIt();
     void dropOpensTheFirstFileOverAnyControl();
     void dropWithoutALocalFileChangesNothing();
+    void fileGivenAtStartOpensAsADropDoes_data();
+    void fileGivenAtStartOpensAsADropDoes();
     void failedSaveShowsTheErrorAndKeepsEverything_data();
     void failedSaveShowsTheErrorAndKeepsEverything();
     void captionShowsAPathWithThePlaceholderText();
@@ -209,6 +211,34 @@ void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
     QCOMPARE(f.form.windowTitle(), InitialCaption);
     QVERIFY(!f.form.HasCurrentFile);
     QCOMPARE(f.form.State().ThreadColor(4), Red);
+}
+
+void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a design") << "design.kumi";
+    QTest::newRow("a name that does not exist") << "missing.kumi";
+}
+
+void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
+{
+    QFETCH(QString, name);
+    WriteText(Path("design.kumi"), "[Pattern]\r\nCell-20=255\r\n[Stencil]\r\nThread-7=65280\r\n");
+    FormFixture dropped;
+    Drop(dropped.form.Client(), {QUrl::fromLocalFile(Path(name))});
+    FakePlatform platform;
+    TForm1 given(platform);  // not shown yet, as at start-up
+    given.OpenFileGivenAtStart(Path(name));
+
+    QCOMPARE(given.windowTitle(), Path(name) + Suffix);
+    QCOMPARE(given.windowTitle(), dropped.form.windowTitle());
+    QCOMPARE(given.CurrentFile, dropped.form.CurrentFile);
+    QVERIFY(given.HasCurrentFile);
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(given.Shape[n]->BrushColor(), dropped.form.State().CellColor(n));
+    for (int t = 1; t <= ThreadCount; ++t)
+        QCOMPARE(given.thread[t]->BrushColor(), dropped.form.State().ThreadColor(t));
+    QCOMPARE(given.State().CellColor(20), name == "design.kumi" ? 255 : 100);
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
