@@ -52,15 +52,33 @@ void PaintStartMark(QPainter& painter)
     }
 }
 
+// The boxes of the design's shapes, the cells or the disk's.
+QRect ShapesArea(bool cells)
+{
+    QRect area;
+    for (const ControlDef& def : FormControls()) {
+        const bool cell = NumberInName(def.name, QLatin1StringView("Shape")) != 0;
+        if (def.kind == ControlKind::Shape && def.name != "ActiveColor" && cell == cells)
+            area |= def.box.translated(ParentOrigin(def));
+    }
+    return area;
+}
+
 } // namespace
 
 QRect DesignPictureArea()
 {
-    QRect area;
-    for (const ControlDef& def : FormControls())
-        if (def.kind == ControlKind::Shape && def.name != "ActiveColor")
-            area |= def.box.translated(ParentOrigin(def));
-    return area;
+    return DesignDiagramArea() | DesignDiskArea();
+}
+
+QRect DesignDiagramArea()
+{
+    return ShapesArea(true);
+}
+
+QRect DesignDiskArea()
+{
+    return ShapesArea(false);
 }
 
 void PaintDesignPicture(QPainter& painter, const PatternState& state)

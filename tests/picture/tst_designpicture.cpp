@@ -43,6 +43,9 @@ void TestDesignPicture::coversTheDiagramAndTheDisk()
     // Left: the first cell (GroupBox1 at 8, 48; Shape1 at 14, 16). Top and right: the
     // disk's box (253, 56, 419 wide). Bottom: the last row of cells (385 + 58 in the panel).
     QCOMPARE(DesignPictureArea(), QRect(QPoint(22, 56), QPoint(671, 490)));
+    // The parts: the cells (the rightmost column at 187 + 23 in the panel) and the disk.
+    QCOMPARE(DesignDiagramArea(), QRect(QPoint(22, 64), QPoint(217, 490)));
+    QCOMPARE(DesignDiskArea(), QRect(253, 56, 419, 412));
 }
 
 // Wherever the picture draws, it draws what the window shows: the same shapes,
