@@ -8,13 +8,13 @@
 // display; it writes nothing but OUTPUT, and that in one step; it gives up
 // after a few seconds whatever happens; and it leaves no OUTPUT when it cannot
 // draw a design (exit status 1, or 2 for bad arguments).
+#include "nativepath.h"
 #include "offscreenapplication.h"
 #include "patternfile.h"
 #include "safeoutput.h"
 #include "thumbnail.h"
 
 #include <QBuffer>
-#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -83,7 +83,7 @@ int DrawAndWrite(char* program, const Arguments& arguments)
 {
     OffscreenApplication app(program);
     PatternState state;
-    ReadPatternFile(QFile::decodeName(arguments.input), state);
+    ReadPatternFile(NativePath::FromBytes(arguments.input), state);
     if (ReadsAsNoDesign(state))
         return Fail("no design in", arguments.input);
     const QByteArray png = PngOf(DrawThumbnail(state, arguments.size));

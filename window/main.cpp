@@ -3,6 +3,7 @@
 // the message loop, or an export without a window.
 #include "commandline.h"
 #include "designexport.h"
+#include "nativepath.h"
 #include "nosettings.h"
 #include "offscreenapplication.h"
 #include "productsettings.h"
@@ -10,7 +11,6 @@
 #include "tform1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -45,7 +45,7 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
     TForm1 form(platform);
     Form1 = &form;
     if (file)
-        form.OpenFileGivenAtStart(QFile::decodeName(AbsolutePath(*file)));
+        form.OpenFileGivenAtStart(NativePath::FromBytes(AbsolutePath(*file)));
     form.show();
     const int result = app.exec();
     Form1 = nullptr;
