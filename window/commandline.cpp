@@ -19,7 +19,9 @@ const QCommandLineOption ExportOption(
     "of colour 100 (dark red) everywhere, as Open reads it.",
     "OUT");
 const QCommandLineOption SizeOption(
-    "size", QString("With --export to .png: the picture's size in pixels, 1 to %1.").arg(MaxExportSize),
+    "size",
+    QString("With --export to .png or .svg: the picture's longer side in pixels, %1 to %2; "
+            "without it, the window's own size.").arg(MinExportSize).arg(MaxExportSize),
     "N");
 
 void DescribeOptions(QCommandLineParser& parser)
@@ -75,12 +77,12 @@ CommandLine UsageError(const QString& error)
     return {.action = CommandLine::Action::UsageError, .error = error};
 }
 
-// A whole number from 1 to MaxExportSize, written plainly.
+// A whole number from MinExportSize to MaxExportSize, written plainly.
 std::optional<int> ExportSize(const QString& text)
 {
     bool ok = false;
     const int size = text.toInt(&ok);
-    if (!ok || size < 1 || size > MaxExportSize || text != QString::number(size))
+    if (!ok || size < MinExportSize || size > MaxExportSize || text != QString::number(size))
         return std::nullopt;
     return size;
 }
@@ -96,8 +98,8 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const ArgumentWords&
     if (parser.isSet(SizeOption)) {
         line.size = ExportSize(parser.value(SizeOption));
         if (!line.size)
-            return UsageError(QString("--size takes a whole number from 1 to %1, not '%2'.")
-                                  .arg(MaxExportSize).arg(parser.value(SizeOption)));
+            return UsageError(QString("--size takes a whole number from %1 to %2, not '%3'.")
+                                  .arg(MinExportSize).arg(MaxExportSize).arg(parser.value(SizeOption)));
     }
     return line;
 }

@@ -85,8 +85,9 @@ void TestCommandLine::exportTakesOutFileAndSize_data()
                             << QByteArray("d.kumi") << 0;
     QTest::newRow("size") << QByteArrayList{"--export", "a.png", "--size", "256", "d.kumi"}
                           << "a.png" << QByteArray("d.kumi") << 256;
-    QTest::newRow("smallest size") << QByteArrayList{"--size=1", "--export", "a.png", "d.kumi"}
-                                   << "a.png" << QByteArray("d.kumi") << 1;
+    QTest::newRow("smallest size")
+        << QByteArrayList{"--size=" + QByteArray::number(MinExportSize), "--export", "a.png", "d.kumi"}
+        << "a.png" << QByteArray("d.kumi") << MinExportSize;
     QTest::newRow("largest size")
         << QByteArrayList{"--export", "a.png", "--size", QByteArray::number(MaxExportSize), "d.kumi"}
         << "a.png" << QByteArray("d.kumi") << MaxExportSize;
@@ -146,11 +147,12 @@ void TestCommandLine::usageErrors_data()
                                          << "--export needs a FILE to read the design from.";
     QTest::newRow("size without export") << QByteArrayList{"--size", "128", "d.kumi"}
                                          << "--size goes with --export.";
-    const QString badSize = QString("--size takes a whole number from 1 to %1, not '%2'.");
-    for (const char* size : {"0", "-5", "4097", "12px", "+5", "007", "1e3", " 64", ""}) {
+    const QString badSize = QString("--size takes a whole number from 16 to 8192, not '%1'.");
+    for (const char* size : {"0", "-5", "15", "8193", "99999999999", "12px", "+64", "064", "1e3",
+                             " 64", ""}) {
         QTest::addRow("size '%s'", size)
             << QByteArrayList{"--export", "a.png", "d.kumi", "--size=" + QByteArray(size)}
-            << badSize.arg(MaxExportSize).arg(size);
+            << badSize.arg(size);
     }
 }
 
