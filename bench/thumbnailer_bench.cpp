@@ -35,7 +35,8 @@ double Run(const char* program, const char* size, const char* design, const std:
     const char* argv[] = {program, "-s", size, design, output.c_str(), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, program, nullptr, nullptr, const_cast<char**>(argv), environ))
+    char** arguments = const_cast<char**>(argv);
+    if (const int error = posix_spawn(&pid, program, nullptr, nullptr, arguments, environ))
         Fail(std::string("cannot start ") + program + ": " + std::strerror(error));
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -68,7 +69,8 @@ int main(int argc, char* argv[])
         }
         std::printf("\n");
     }
-    const std::string of = " (" + std::string(argv[2]) + " px, median of " + std::to_string(runs) + ")";
+    const std::string of =
+        " (" + std::string(argv[2]) + " px, median of " + std::to_string(runs) + ")";
     for (int p = 0; p < 2; ++p)
         ReportInfo("one thumbnail, " + BaseName(programs[p]) + of, Median(times[p]), "ms");
     ReportFigure("thumbnail time ratio " + BaseName(programs[0]) + " / " + BaseName(programs[1]),

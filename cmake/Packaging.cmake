@@ -40,5 +40,6 @@ set(_doc ${CMAKE_CURRENT_BINARY_DIR}/doc)
 configure_file(cmake/debian/copyright.in ${_doc}/copyright @ONLY)
 configure_file(cmake/debian/changelog.in ${_doc}/changelog @ONLY)
 execute_process(COMMAND gzip -9nf ${_doc}/changelog COMMAND_ERROR_IS_FATAL ANY)
-install(FILES ${_doc}/copyright ${_doc}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kumi16)
+install(FILES ${_doc}/copyright ${_doc}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kumi16)
 include(CPack)

@@ -99,7 +99,9 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const ArgumentWords&
         line.size = ExportSize(parser.value(SizeOption));
         if (!line.size)
             return UsageError(QString("--size takes a whole number from %1 to %2, not '%3'.")
-                                  .arg(MinExportSize).arg(MaxExportSize).arg(parser.value(SizeOption)));
+                                  .arg(MinExportSize)
+                                  .arg(MaxExportSize)
+                                  .arg(parser.value(SizeOption)));
     }
     return line;
 }

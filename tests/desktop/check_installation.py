@@ -115,7 +115,8 @@ class Installation(unittest.TestCase):
     def test_licence_is_the_mit_text_in_debian_copyright_format(self):
         with open(self.installed("share/doc/kumi16/copyright"), encoding="utf-8") as f:
             paragraphs = [p for p in f.read().split("\n\n") if p.strip()]
-        header, files, licence = (dict(re.findall(r"^(\S+): (.*)$", p, re.M)) for p in paragraphs[:3])
+        header, files, licence = (dict(re.findall(r"^(\S+): (.*)$", p, re.M))
+                                  for p in paragraphs[:3])
         self.assertEqual(len(paragraphs), 3)
         self.assertEqual(header["Format"],
                          "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")

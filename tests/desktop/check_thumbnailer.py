@@ -40,7 +40,8 @@ def design_file(path):
     def value(colour):
         red, green, blue = colour
         return red | green << 8 | blue << 16
-    lines = ["[Pattern]"] + ["Cell-%d=%d" % (n, value(rgb(THREAD_OF_CELL[n]))) for n in range(1, 64)]
+    lines = ["[Pattern]"]
+    lines += ["Cell-%d=%d" % (n, value(rgb(THREAD_OF_CELL[n]))) for n in range(1, 64)]
     lines += ["[Stencil]"] + ["Thread-%d=%d" % (t, value(marker_rgb(t))) for t in range(1, 17)]
     with open(path, "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("ascii"))

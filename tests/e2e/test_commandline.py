@@ -64,9 +64,9 @@ class EndsWithoutAWindow(e2ecase.EndToEndCase):
         self.assertIn(b"--export <OUT>", done.stdout)
 
     def test_a_bad_option_is_one_line_and_the_usage(self):
+        bad_size = b"kumi16: --size takes a whole number from 16 to 8192, not '0'.\n"
         for arguments, error in ((["--colour", "red"], b"kumi16: Unknown option 'colour'.\n"),
-                                 (["--export", "out.png", "--size", "0", "d.kumi"],
-                                  b"kumi16: --size takes a whole number from 16 to 8192, not '0'.\n")):
+                                 (["--export", "out.png", "--size", "0", "d.kumi"], bad_size)):
             with self.subTest(arguments=arguments):
                 done = self.run_without_display(*arguments)
                 self.assertEqual((done.returncode, done.stdout), (2, b""))
