@@ -83,6 +83,13 @@ QRect DesignDiskArea()
 
 void PaintDesignPicture(QPainter& painter, const PatternState& state)
 {
+    PaintDesignShapes(painter, state);
+    // "Старт" overlaps the disk alone, so drawing it last keeps the window's order.
+    PaintStartMark(painter);
+}
+
+void PaintDesignShapes(QPainter& painter, const PatternState& state)
+{
     for (const ControlDef& def : FormControls()) {
         const std::optional<ShapeBrush> brush = DesignBrush(def, state);
         if (!brush)
@@ -94,6 +101,4 @@ void PaintDesignPicture(QPainter& painter, const PatternState& state)
         PaintShape(painter, def.box.size(), def.shape, *brush, -origin);
         painter.restore();
     }
-    // "Старт" overlaps the disk alone, so drawing it last keeps the window's order.
-    PaintStartMark(painter);
 }

@@ -21,3 +21,7 @@ QRect DesignDiskArea();
 // Paints the picture with the painter's current transformation; what lies
 // outside the shapes is left untouched (transparent on a cleared image).
 void PaintDesignPicture(QPainter& painter, const PatternState& state);
+
+// The same without the word "Старт": for pictures so small that it would be a
+// smudge, and which then need no fonts (loading them costs more than the rest).
+void PaintDesignShapes(QPainter& painter, const PatternState& state);

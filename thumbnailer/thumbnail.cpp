@@ -22,7 +22,8 @@ QRect Rounded(double x, double y, double width, double height)
                  std::max(1, int(std::lround(height))));
 }
 
-// The design as the window paints it, one pixel per pixel of the window.
+// The design as the window paints it, one pixel per pixel of the window. The
+// word "Старт" is left out: a thumbnail shows it a few pixels high at most.
 QImage PaintedAsTheWindow(const PatternState& state)
 {
     const QRect area = DesignPictureArea();
@@ -30,7 +31,7 @@ QImage PaintedAsTheWindow(const PatternState& state)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
-    PaintDesignPicture(painter, state);
+    PaintDesignShapes(painter, state);
     return image;
 }
 
@@ -53,7 +54,7 @@ void PaintEnlarged(QPainter& painter, const PatternState& state, const Thumbnail
     painter.scale(double(part.to.width()) / part.from.width(),
                   double(part.to.height()) / part.from.height());
     painter.translate(-part.from.topLeft());
-    PaintDesignPicture(painter, state);
+    PaintDesignShapes(painter, state);
     painter.restore();
 }
 
