@@ -52,18 +52,43 @@ void PaintStartMark(QPainter& painter)
     }
 }
 
+// The boxes of the design's shapes, the cells or the disk's.
+QRect ShapesArea(bool cells)
+{
+    QRect area;
+    for (const ControlDef& def : FormControls()) {
+        const bool cell = NumberInName(def.name, QLatin1StringView("Shape")) != 0;
+        if (def.kind == ControlKind::Shape && def.name != "ActiveColor" && cell == cells)
+            area |= def.box.translated(ParentOrigin(def));
+    }
+    return area;
+}
+
 } // namespace
 
 QRect DesignPictureArea()
 {
-    QRect area;
-    for (const ControlDef& def : FormControls())
-        if (def.kind == ControlKind::Shape && def.name != "ActiveColor")
-            area |= def.box.translated(ParentOrigin(def));
-    return area;
+    return DesignDiagramArea() | DesignDiskArea();
+}
+
+QRect DesignDiagramArea()
+{
+    return ShapesArea(true);
+}
+
+QRect DesignDiskArea()
+{
+    return ShapesArea(false);
 }
 
 void PaintDesignPicture(QPainter& painter, const PatternState& state)
+{
+    PaintDesignShapes(painter, state);
+    // "Старт" overlaps the disk alone, so drawing it last keeps the window's order.
+    PaintStartMark(painter);
+}
+
+void PaintDesignShapes(QPainter& painter, const PatternState& state)
 {
     for (const ControlDef& def : FormControls()) {
         const std::optional<ShapeBrush> brush = DesignBrush(def, state);
@@ -76,6 +101,4 @@ void PaintDesignPicture(QPainter& painter, const PatternState& state)
         PaintShape(painter, def.box.size(), def.shape, *brush, -origin);
         painter.restore();
     }
-    // "Старт" overlaps the disk alone, so drawing it last keeps the window's order.
-    PaintStartMark(painter);
 }

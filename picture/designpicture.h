@@ -13,7 +13,15 @@ class QPainter;
 
 // The part of the client area the picture covers: the diagram's cells and the disk.
 QRect DesignPictureArea();
+// Its two parts, which do not overlap: the 63 cells of the braid diagram, and the
+// disk with its markers and "Старт".
+QRect DesignDiagramArea();
+QRect DesignDiskArea();
 
 // Paints the picture with the painter's current transformation; what lies
 // outside the shapes is left untouched (transparent on a cleared image).
 void PaintDesignPicture(QPainter& painter, const PatternState& state);
+
+// The same without the word "Старт": for pictures so small that it would be a
+// smudge, and which then need no fonts (loading them costs more than the rest).
+void PaintDesignShapes(QPainter& painter, const PatternState& state);

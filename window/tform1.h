@@ -77,6 +77,8 @@ public:
     void N7Click(QObject* Sender);
     // Files dropped from the desktop: only the first one is opened.
     void WMDropFiles(const QList<NativePath>& droppedFiles);
+    // A file named on the command line, opened as a drop of that file opens it.
+    void OpenFileGivenAtStart(const NativePath& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

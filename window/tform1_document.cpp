@@ -123,6 +123,11 @@ void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)
         OpenPatternFile(droppedFiles.constFirst());
 }
 
+void TForm1::OpenFileGivenAtStart(const NativePath& path)
+{
+    WMDropFiles({path});
+}
+
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!LocalFiles(event->mimeData()).isEmpty())

@@ -61,8 +61,8 @@ class EndToEndCase(unittest.TestCase):
         self.desktop.__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
 
-    def start(self, env=None):
-        program = self.desktop.launch(KUMI16, env)
+    def start(self, *arguments, env=None):
+        program = self.desktop.launch(KUMI16, arguments, env)
         self.addCleanup(self._print_output, program)
         program.wait_for_main_window()
         return program

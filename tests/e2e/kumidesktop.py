@@ -217,10 +217,10 @@ class Desktop:
                                                  done.stderr.decode(errors="replace").strip()))
         return done.stdout
 
-    def launch(self, binary, env=None):
-        """Starts the program, with env added to its environment; it is stopped, if still
-        running, when the Desktop ends."""
-        program = Program(self, binary, env)
+    def launch(self, binary, arguments=(), env=None):
+        """Starts the program with these arguments, and env added to its environment; it is
+        stopped, if still running, when the Desktop ends."""
+        program = Program(self, binary, arguments, env)
         self.programs.append(program)
         return program
 
@@ -291,13 +291,13 @@ class Desktop:
 class Program:
     """One run of kumi16 on a Desktop."""
 
-    def __init__(self, desktop, binary, env=None):
+    def __init__(self, desktop, binary, arguments=(), env=None):
         self.desktop = desktop
         self.window = None
         self.exit_code = None
         self._out = desktop.path("logs", "kumi16-%d.log" % (len(desktop.programs) + 1))
         with open(self._out, "wb") as log:
-            self.process = subprocess.Popen([binary], cwd=desktop.path("work"),
+            self.process = subprocess.Popen([binary, *arguments], cwd=desktop.path("work"),
                                             env={**desktop.program_env, **(env or {})},
                                             stdin=subprocess.DEVNULL,
                                             stdout=log, stderr=subprocess.STDOUT,

@@ -90,7 +90,7 @@ class ScaledWindow(e2ecase.EndToEndCase):
         for env, dpi, scale in SCALINGS:
             with self.subTest(env=env, dpi=dpi):
                 self.desktop.set_font_dpi(dpi)
-                program = self.start(env)
+                program = self.start(env=env)
                 at = Scaled(program, scale)
                 self.assertEqual(program.rect().width, _on_device(CLIENT_WIDTH, scale))
                 screen = self.desktop.screenshot()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "../window/formfixture.h"
 #include "designpicture.h"
+#include "formdescription.h"
 #include "screencolor.h"
 #include "threadmap.h"
 
@@ -19,12 +20,13 @@ void ColourEveryThread(PatternState& state)
     }
 }
 
-QImage Picture(const PatternState& state, QSize size)
+QImage Picture(const PatternState& state, QSize size,
+               void (*paint)(QPainter&, const PatternState&) = PaintDesignPicture)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    PaintDesignPicture(painter, state);
+    paint(painter, state);
     return image;
 }
 
@@ -36,6 +38,7 @@ class TestDesignPicture : public QObject {
 private slots:
     void coversTheDiagramAndTheDisk();
     void matchesTheWindowPixelForPixel();
+    void shapesAloneLeaveOutOnlyTheStartMark();
 };
 
 void TestDesignPicture::coversTheDiagramAndTheDisk()
@@ -43,6 +46,9 @@ void TestDesignPicture::coversTheDiagramAndTheDisk()
     // Left: the first cell (GroupBox1 at 8, 48; Shape1 at 14, 16). Top and right: the
     // disk's box (253, 56, 419 wide). Bottom: the last row of cells (385 + 58 in the panel).
     QCOMPARE(DesignPictureArea(), QRect(QPoint(22, 56), QPoint(671, 490)));
+    // The parts: the cells (the rightmost column at 187 + 23 in the panel) and the disk.
+    QCOMPARE(DesignDiagramArea(), QRect(QPoint(22, 64), QPoint(217, 490)));
+    QCOMPARE(DesignDiskArea(), QRect(253, 56, 419, 412));
 }
 
 // Wherever the picture draws, it draws what the window shows: the same shapes,
@@ -72,6 +78,25 @@ void TestDesignPicture::matchesTheWindowPixelForPixel()
              ScreenColor(f.form.State().CellColor(20)));
     QCOMPARE(QColor(picture.pixel(438, 74)),  // the square of thread 1
              ScreenColor(f.form.State().ThreadColor(1)));
+}
+
+void TestDesignPicture::shapesAloneLeaveOutOnlyTheStartMark()
+{
+    PatternState state;
+    ColourEveryThread(state);
+    const QSize size(Form::ClientWidth, Form::ClientHeight);
+    const QImage picture = Picture(state, size);
+    const QImage shapes = Picture(state, size, PaintDesignShapes);
+    const QRect startMark(437, 92, 38, 16);  // Label6
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            if (picture.pixel(x, y) == shapes.pixel(x, y))
+                continue;
+            QVERIFY2(startMark.contains(x, y), qPrintable(QString("at %1, %2").arg(x).arg(y)));
+            ++differing;
+        }
+    QVERIFY(differing > 20);  // the letters' pixels
 }
 
 QTEST_MAIN(TestDesignPicture)

@@ -103,6 +103,8 @@ private slots:
     void nameThatIsNotUtf8IsTheFileReadAndSaved();
     void anythingThrownInACommandShowsTheErrorBox_data();
     void anythingThrownInACommandShowsTheErrorBox();
+    void fileGivenAtStartOpensAsADropDoes_data();
+    void fileGivenAtStartOpensAsADropDoes();
     void failedSaveShowsTheErrorAndKeepsEverything_data();
     void failedSaveShowsTheErrorAndKeepsEverything();
     void captionShowsAPathWithThePlaceholderText();
@@ -316,6 +318,41 @@ void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox()
     f.platform.saveAnswer = Path("after.kumi");
     f.MenuItem("N2")->trigger();
     QVERIFY(QFile::exists(Path("after.kumi")));
+}
+
+void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("a design") << QByteArray("design.kumi");
+    QTest::newRow("a name that does not exist") << QByteArray("missing.kumi");
+    QTest::newRow("a design whose name is not UTF-8") << QByteArray("caf\xe9.kumi");
+}
+
+void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
+{
+    QFETCH(QByteArray, name);
+    const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
+    const NativePath path = NativePath::FromBytes(folder + name);
+    const RemovedOnExit remove{path};
+    if (name != "missing.kumi")
+        WriteDesign(path, Green);
+    FormFixture dropped;
+    const QUrl url = QUrl::fromEncoded("file://" + (folder + name).toPercentEncoding("/"));
+    Drop(dropped.form.Client(), {url});
+    FakePlatform platform;
+    TForm1 given(platform);  // not shown yet, as at start-up
+    given.OpenFileGivenAtStart(path);
+
+    QCOMPARE(given.windowTitle(), path.DisplayText() + Suffix);
+    QCOMPARE(given.windowTitle(), dropped.form.windowTitle());
+    QCOMPARE(given.CurrentFile(), path);
+    QCOMPARE(dropped.form.CurrentFile().Bytes(), path.Bytes());  // the same file as dropped
+    QVERIFY(given.HasCurrentFile());
+    const TColor expected = name == "missing.kumi" ? 100 : Green;
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(given.findChild<TShape*>(QString("Shape%1").arg(n))->BrushColor(), expected);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QCOMPARE(given.findChild<TShape*>(QString("thread%1").arg(t))->BrushColor(), expected);
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
