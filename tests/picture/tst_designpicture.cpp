@@ -35,6 +35,8 @@ class TestDesignPicture : public QObject {
 
 private slots:
     void coversTheDiagramAndTheDisk();
+    void figuresComeFromTheWindowsTables_data();
+    void figuresComeFromTheWindowsTables();
     void matchesTheWindowPixelForPixel();
 };
 
@@ -43,6 +45,28 @@ void TestDesignPicture::coversTheDiagramAndTheDisk()
     // Left: the first cell (GroupBox1 at 8, 48; Shape1 at 14, 16). Top and right: the
     // disk's box (253, 56, 419 wide). Bottom: the last row of cells (385 + 58 in the panel).
     QCOMPARE(DesignPictureArea(), QRect(QPoint(22, 56), QPoint(671, 490)));
+}
+
+void TestDesignPicture::figuresComeFromTheWindowsTables_data()
+{
+    QTest::addColumn<QRect>("figure");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("disk's box") << DesignPartArea(DesignPart::Disk) << QRect(253, 56, 419, 412);
+    QTest::newRow("cells' boxes") << DesignPartArea(DesignPart::Diagram)
+                                  << QRect(QPoint(22, 64), QPoint(217, 490));
+    QTest::newRow("disk") << DiskFigure() << QRect(256, 56, 412, 412);
+    // Squares centred in 44-pixel boxes; the odd pixel of surplus goes right.
+    QTest::newRow("thread 1, top left") << ThreadMarkerFigure(1) << QRect(427, 63, 23, 23);
+    QTest::newRow("thread 2, top right") << ThreadMarkerFigure(2) << QRect(462, 63, 23, 23);
+    QTest::newRow("thread 9, bottom right") << ThreadMarkerFigure(9) << QRect(463, 438, 22, 22);
+    QTest::newRow("thread 13, left lower") << ThreadMarkerFigure(13) << QRect(263, 262, 23, 23);
+}
+
+void TestDesignPicture::figuresComeFromTheWindowsTables()
+{
+    QFETCH(QRect, figure);
+    QFETCH(QRect, expected);
+    QCOMPARE(figure, expected);
 }
 
 // Wherever the picture draws, it draws what the window shows: the same shapes,
