@@ -25,6 +25,7 @@ struct ExportFormat {
 const ExportFormat Formats[] = {
     {"png", WritePngPicture, true},
     {"svg", WriteSvgPicture, true},
+    {"pdf", WriteSetupSheet, false},
 };
 
 const ExportFormat* FormatOf(const QString& output)
@@ -47,7 +48,7 @@ int Fail(const ExportRequest& request, const QString& reason)
 QString RequestFault(const ExportRequest& request, const ExportFormat* format)
 {
     if (!format)
-        return "unknown format; the name must end in .png or .svg";
+        return "unknown format; the name must end in .png, .svg or .pdf";
     if (request.size && !format->takesSize)
         return "--size applies to .png and .svg pictures only";
     if (request.size && !IsPictureSide(*request.size))

@@ -17,6 +17,7 @@ struct DesignToExport {
 };
 
 // Each writes its whole output to the device and returns false when it could
-// not. One file each: pngpicture.cpp, svgpicture.cpp.
+// not. One file each: pngpicture.cpp, svgpicture.cpp, setupsheet.cpp.
 bool WritePngPicture(QIODevice& device, const DesignToExport& design);
 bool WriteSvgPicture(QIODevice& device, const DesignToExport& design);
+bool WriteSetupSheet(QIODevice& device, const DesignToExport& design);

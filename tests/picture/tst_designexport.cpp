@@ -4,10 +4,13 @@
 #include "formdescription.h"
 #include "patternfile.h"
 #include "screencolor.h"
+#include "sheetlayout.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -118,6 +121,7 @@ private slots:
     void pngShowsTheDesignsColours_data();
     void pngShowsTheDesignsColours();
     void svgHoldsEveryCellAndMarker();
+    void sheetIsOneA4PageWithTheDesignsText();
     void missingDesignExportsTheMissingColour();
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
@@ -202,6 +206,98 @@ void TestDesignExport::svgHoldsEveryCellAndMarker()
     QCOMPARE(cells, CellCount);
 }
 
+namespace {
+
+// A word pdftotext found on a page, and where: its centre in millimetres.
+struct PageWord {
+    QString text;
+    QPointF centre;
+};
+struct PdfText {
+    QList<QSizeF> pages;  // in millimetres
+    QList<PageWord> words;
+};
+
+constexpr double MmPerPoint = 25.4 / 72;
+
+double MmAttribute(const QXmlStreamReader& xml, QLatin1StringView name)
+{
+    return xml.attributes().value(name).toDouble() * MmPerPoint;
+}
+
+// The pages and words of a PDF, as poppler's pdftotext reads them (-bbox).
+PdfText ReadPdfText(const QString& pdftotext, const QString& pdf)
+{
+    QProcess process;
+    process.start(pdftotext, {"-bbox", pdf, "-"});
+    process.waitForFinished();
+    PdfText text;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page")
+            text.pages << QSizeF(MmAttribute(xml, QLatin1StringView("width")), MmAttribute(xml, QLatin1StringView("height")));
+        if (xml.name() == u"word") {
+            const QPointF centre((MmAttribute(xml, QLatin1StringView("xMin")) + MmAttribute(xml, QLatin1StringView("xMax"))) / 2,
+                                 (MmAttribute(xml, QLatin1StringView("yMin")) + MmAttribute(xml, QLatin1StringView("yMax"))) / 2);
+            text.words << PageWord{xml.readElementText(), centre};
+        }
+    }
+    return text;
+}
+
+bool HasWord(const PdfText& text, const QString& word)
+{
+    return std::any_of(text.words.begin(), text.words.end(),
+                       [&](const PageWord& w) { return w.text == word; });
+}
+
+// The thread whose marker on the sheet's disk lies nearest to a point of the page.
+int NearestMarker(QPointF pageMm)
+{
+    int nearest = 0;
+    double best = 1e9;
+    for (int t = 1; t <= ThreadCount; ++t) {
+        const QPointF marker = SheetDiskTransform().map(QRectF(ThreadMarkerFigure(t)).center());
+        if (const double d = QLineF(marker, pageMm).length(); d < best)
+            best = d, nearest = t;
+    }
+    return nearest;
+}
+
+} // namespace
+
+// One A4 page whose text says what the sheet shows: the title, each slot's
+// number beside its own marker, every thread colour's code, Russian included.
+void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    ExportFixture f;
+    const QString output = f.dir.filePath("design.pdf");
+    QCOMPARE(f.Export(output), 0);
+
+    const PdfText text = ReadPdfText(pdftotext, output);
+    QCOMPARE(text.pages.size(), 1);
+    QVERIFY(qAbs(text.pages[0].width() - 210) < 0.5 && qAbs(text.pages[0].height() - 297) < 0.5);
+    for (const char* word : {"pattern.kumi", "Старт", "Цвета", "Kumi16", "1.1.0.0"})
+        QVERIFY2(HasWord(text, QString::fromUtf8(word)), word);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QVERIFY2(HasWord(text, ScreenColor(MarkerColourOf(t)).name().toUpper()), qPrintable(QString::number(t)));
+
+    QList<int> numbered;
+    for (const PageWord& word : text.words)
+        if (word.text.toInt() && QLineF(word.centre, Sheet::DiskCentre).length() < 70)
+            if (NearestMarker(word.centre) == word.text.toInt())
+                numbered << word.text.toInt();
+    std::sort(numbered.begin(), numbered.end());
+    QCOMPARE(numbered.size(), ThreadCount);
+    QCOMPARE(numbered.first(), 1);
+    QCOMPARE(numbered.last(), ThreadCount);
+}
+
 void TestDesignExport::missingDesignExportsTheMissingColour()
 {
     QTemporaryDir dir;
@@ -230,6 +326,7 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
     QTest::newRow("folder is a file") << "pattern.kumi/design.svg" << none << "";
     QTest::newRow("a folder") << "." << none << "unknown format";
     QTest::newRow("a folder named as a picture") << "folder.png" << none << "";
+    QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size";
     QTest::newRow("size too small") << "design.png" << std::optional<int>(15) << "--size";
     QTest::newRow("size too large") << "design.png" << std::optional<int>(8193) << "--size";
 }
