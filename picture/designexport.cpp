@@ -2,10 +2,10 @@
 #include "designexport.h"
 
 #include "designwriters.h"
+#include "nativepath.h"
 #include "patternfile.h"
 #include "picturesize.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -24,7 +24,7 @@ struct ExportFormat {
 };
 const ExportFormat Formats[] = {
     {"png", WritePngPicture, true},
-    {"svg", WriteSvgPicture, true},
+    {"svg", WriteSvgPicture, false},
     {"pdf", WriteSetupSheet, false},
 };
 
@@ -50,17 +50,19 @@ QString RequestFault(const ExportRequest& request, const ExportFormat* format)
     if (!format)
         return "unknown format; the name must end in .png, .svg or .pdf";
     if (request.size && !format->takesSize)
-        return "--size applies to .png and .svg pictures only";
+        return "--size applies to .png pictures only";
     if (request.size && !IsPictureSide(*request.size))
         return QString("--size must be from %1 to %2").arg(MinPictureSide).arg(MaxPictureSide);
     return {};
 }
 
-// The design as Open reads it: whatever cannot be read is colour 100.
+// The design as Open reads it, from the exact bytes of its path: whatever
+// cannot be read is colour 100.
 DesignToExport ReadDesign(const ExportRequest& request)
 {
-    const QString path = QFile::decodeName(request.designPath);
-    DesignToExport design{.fileName = QFileInfo(path).fileName(), .longerSide = request.size};
+    const NativePath path = NativePath::FromBytes(request.designPath);
+    DesignToExport design{.fileName = QFileInfo(path.DisplayText()).fileName(),
+                          .longerSide = request.size};
     ReadPatternFile(path, design.state);
     return design;
 }

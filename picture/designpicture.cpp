@@ -81,9 +81,8 @@ void PaintLabelControl(QPainter& painter, const ControlDef& def)
     painter.restore();
 }
 
-} // namespace
-
-QRect DesignPartArea(DesignPart part)
+// The boxes of a part's shapes.
+QRect PartArea(DesignPart part)
 {
     QRect area;
     for (const ControlDef& def : FormControls())
@@ -92,9 +91,21 @@ QRect DesignPartArea(DesignPart part)
     return area;
 }
 
+} // namespace
+
 QRect DesignPictureArea()
 {
-    return DesignPartArea(DesignPart::Disk) | DesignPartArea(DesignPart::Diagram);
+    return DesignDiagramArea() | DesignDiskArea();
+}
+
+QRect DesignDiagramArea()
+{
+    return PartArea(DesignPart::Diagram);
+}
+
+QRect DesignDiskArea()
+{
+    return PartArea(DesignPart::Disk);
 }
 
 // In creation order, as the window paints: "Старт" comes after the disk and the

@@ -16,7 +16,10 @@ enum class DesignPart { Disk, Diagram };
 
 // The part of the client area the picture covers: the diagram's cells and the disk.
 QRect DesignPictureArea();
-QRect DesignPartArea(DesignPart part);
+// Its two parts, which do not overlap: the 63 cells of the braid diagram, and the
+// disk with its markers and "Старт".
+QRect DesignDiagramArea();
+QRect DesignDiskArea();
 
 // Paints the picture with the painter's current transformation; what lies
 // outside the shapes is left untouched (transparent on a cleared image).

@@ -22,5 +22,5 @@ QTransform SheetDiskTransform()
 
 QTransform SheetDiagramTransform()
 {
-    return ScaledAt(DesignPartArea(DesignPart::Diagram).topLeft(), Sheet::DiagramTopLeft);
+    return ScaledAt(DesignDiagramArea().topLeft(), Sheet::DiagramTopLeft);
 }

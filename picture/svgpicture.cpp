@@ -10,7 +10,7 @@
 
 bool WriteSvgPicture(QIODevice& device, const DesignToExport& design)
 {
-    const QSize size = ExportedPictureSize(design.longerSide);
+    const QSize size = DesignPictureArea().size();
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     svg.setSize(size);

@@ -137,6 +137,7 @@ void TestDesignExport::pngShowsTheDesignsColours_data()
     QTest::newRow("twice") << "design.png" << std::optional<int>(1300) << QSize(1300, 870);
     QTest::newRow("small, suffix in capitals") << "design.PNG" << std::optional<int>(200)
                                                << QSize(200, 134);
+    QTest::newRow("largest") << "design.png" << std::optional<int>(4096) << QSize(4096, 2741);
 }
 
 void TestDesignExport::pngShowsTheDesignsColours()
@@ -327,8 +328,9 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
     QTest::newRow("a folder") << "." << none << "unknown format";
     QTest::newRow("a folder named as a picture") << "folder.png" << none << "";
     QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size";
-    QTest::newRow("size too small") << "design.png" << std::optional<int>(15) << "--size";
-    QTest::newRow("size too large") << "design.png" << std::optional<int>(8193) << "--size";
+    QTest::newRow("size of a drawing") << "design.svg" << std::optional<int>(500) << "--size";
+    QTest::newRow("size too small") << "design.png" << std::optional<int>(0) << "--size";
+    QTest::newRow("size too large") << "design.png" << std::optional<int>(4097) << "--size";
 }
 
 void TestDesignExport::failuresSayWhyAndLeaveNothing()

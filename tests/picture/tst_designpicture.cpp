@@ -45,15 +45,15 @@ void TestDesignPicture::coversTheDiagramAndTheDisk()
     // Left: the first cell (GroupBox1 at 8, 48; Shape1 at 14, 16). Top and right: the
     // disk's box (253, 56, 419 wide). Bottom: the last row of cells (385 + 58 in the panel).
     QCOMPARE(DesignPictureArea(), QRect(QPoint(22, 56), QPoint(671, 490)));
+    // The parts: the cells (the rightmost column at 187 + 23 in the panel) and the disk.
+    QCOMPARE(DesignDiagramArea(), QRect(QPoint(22, 64), QPoint(217, 490)));
+    QCOMPARE(DesignDiskArea(), QRect(253, 56, 419, 412));
 }
 
 void TestDesignPicture::figuresComeFromTheWindowsTables_data()
 {
     QTest::addColumn<QRect>("figure");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("disk's box") << DesignPartArea(DesignPart::Disk) << QRect(253, 56, 419, 412);
-    QTest::newRow("cells' boxes") << DesignPartArea(DesignPart::Diagram)
-                                  << QRect(QPoint(22, 64), QPoint(217, 490));
     QTest::newRow("disk") << DiskFigure() << QRect(256, 56, 412, 412);
     // Squares centred in 44-pixel boxes; the odd pixel of surplus goes right.
     QTest::newRow("thread 1, top left") << ThreadMarkerFigure(1) << QRect(427, 63, 23, 23);
