@@ -137,3 +137,8 @@ QRect ThreadMarkerFigure(int thread)
 {
     return FigureInClientArea(ControlNamed(QString("thread%1").arg(thread)));
 }
+
+QRect CellFigure(int cell)
+{
+    return FigureInClientArea(ControlNamed(QString("Shape%1").arg(cell)));
+}

@@ -34,6 +34,7 @@ QStringList Notes(const PatternState& state)
     QStringList notes{
         "Нити пронумерованы по часовой стрелке, начиная от «Старт»: нить 1 — левая в верхней паре.",
         "Каждую нить кладите в прорезь с её номером; её цвет — в квадрате у прорези и в таблице.",
+        "Буквы на квадратах и ячейках называют цвет по таблице — для печати без цвета.",
     };
     if (const int unlike = CellsUnlikeTheirThread(state))
         notes << QString("Ячеек рисунка, чей цвет не совпадает с цветом их нити: %1.").arg(unlike);
@@ -77,6 +78,7 @@ bool WriteSetupSheet(QIODevice& device, const DesignToExport& design)
     PaintHeading(painter, design);
     PaintSheetDisk(painter, design.state);
     PaintSheetDiagram(painter, design.state);
+    PaintSheetColourLetters(painter, design.state);
     PaintNotes(painter, design.state, PaintSheetLegend(painter, design.state));
     PaintFoot(painter);
     return painter.end();

@@ -32,7 +32,7 @@ void InTextUnits(QPainter& painter, QPointF origin, TextStyle style, Draw draw)
     painter.translate(origin);
     painter.scale(1 / TextUnitsPerMm, 1 / TextUnitsPerMm);
     painter.setFont(SheetFont(style));
-    painter.setPen(Qt::black);
+    painter.setPen(style.colour);
     draw();
     painter.restore();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -14,6 +15,7 @@ struct TextStyle {
     double points;
     bool bold = false;
     bool monospace = false;
+    QColor colour = Qt::black;
 };
 
 // One line of text with the left end of its baseline at 'baseline'.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "colourlegend.h"
 #include "designexport.h"
 #include "designpicture.h"
 #include "formdescription.h"
@@ -37,6 +38,15 @@ TColor CellColourOf(int thread)
 TColor MarkerColourOf(int thread)
 {
     return Rgb(250 - thread * 13, thread * 14, 90);
+}
+
+// Each thread and its cells in a colour of their own, as a design made in the window is.
+PatternState ThreadsInColoursOfTheirOwn()
+{
+    PatternState state;
+    for (int t = 1; t <= ThreadCount; ++t)
+        state.RecolorThread(t, MarkerColourOf(t));
+    return state;
 }
 
 PatternState ThreadsToldApart()
@@ -248,10 +258,11 @@ PdfText ReadPdfText(const QString& pdftotext, const QString& pdf)
     return text;
 }
 
-bool HasWord(const PdfText& text, const QString& word)
+bool HasWord(const PdfText& text, const QString& word, const QRectF& where = {})
 {
-    return std::any_of(text.words.begin(), text.words.end(),
-                       [&](const PageWord& w) { return w.text == word; });
+    return std::any_of(text.words.begin(), text.words.end(), [&](const PageWord& w) {
+        return w.text == word && (where.isNull() || where.contains(w.centre));
+    });
 }
 
 // The thread whose marker on the sheet's disk lies nearest to a point of the page.
@@ -270,13 +281,15 @@ int NearestMarker(QPointF pageMm)
 } // namespace
 
 // One A4 page whose text says what the sheet shows: the title, each slot's
-// number beside its own marker, every thread colour's code, Russian included.
+// number beside its own marker, every thread colour's code, and on each marker
+// and cell the letter of its colour, Russian included.
 void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
 {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    ExportFixture f;
+    const PatternState state = ThreadsInColoursOfTheirOwn();
+    ExportFixture f(state);
     const QString output = f.dir.filePath("design.pdf");
     QCOMPARE(f.Export(output), 0);
 
@@ -297,6 +310,16 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
     QCOMPARE(numbered.size(), ThreadCount);
     QCOMPARE(numbered.first(), 1);
     QCOMPARE(numbered.last(), ThreadCount);
+
+    const std::vector<LegendEntry> legend = ThreadColourLegend(state);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QVERIFY2(HasWord(text, legend[t - 1].letter,
+                         SheetDiskTransform().mapRect(QRectF(ThreadMarkerFigure(t)))),
+                 qPrintable(QString("marker %1").arg(t)));
+    for (int cell = 1; cell <= CellCount; ++cell)
+        QVERIFY2(HasWord(text, legend[ThreadMap[cell] - 1].letter,
+                         SheetDiagramTransform().mapRect(QRectF(CellFigure(cell)))),
+                 qPrintable(QString("cell %1").arg(cell)));
 }
 
 void TestDesignExport::missingDesignExportsTheMissingColour()
