@@ -3,6 +3,7 @@
 #include "designexport.h"
 #include "designpicture.h"
 #include "formdescription.h"
+#include "nativepath.h"
 #include "patternfile.h"
 #include "screencolor.h"
 #include "sheetlayout.h"
@@ -133,6 +134,7 @@ private slots:
     void svgHoldsEveryCellAndMarker();
     void sheetIsOneA4PageWithTheDesignsText();
     void missingDesignExportsTheMissingColour();
+    void readsTheDesignByItsExactBytes();
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
 };
@@ -335,6 +337,20 @@ void TestDesignExport::missingDesignExportsTheMissingColour()
     QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(CellBox(30)).center(), side))), missing);
     QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(ThreadMarkerFigure(5)).center(), side))),
              missing);
+}
+
+// A file name need not be UTF-8: the export reads the file the bytes name.
+void TestDesignExport::readsTheDesignByItsExactBytes()
+{
+    QTemporaryDir dir;
+    const QByteArray design = QFile::encodeName(dir.path()) + "/caf\xe9.kumi";
+    WritePatternFile(NativePath::FromBytes(design), ThreadsToldApart());
+    const QString output = dir.filePath("design.png");
+    QCOMPARE(ExportDesign({output, design}), 0);
+
+    const QImage image(output);
+    QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(CellBox(20)).center(), image.width()))),
+             ScreenColor(CellColourOf(ThreadMap[20])));
 }
 
 void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
