@@ -59,7 +59,8 @@ const ControlDef& ControlNamed(const QString& name)
 
 QRect FigureInClientArea(const ControlDef& def)
 {
-    return FigureOf(def.box.size(), def.shape).rect.translated(def.box.topLeft() + ParentOrigin(def));
+    const QPoint origin = def.box.topLeft() + ParentOrigin(def);
+    return FigureOf(def.box.size(), def.shape).rect.translated(origin);
 }
 
 void PaintShapeControl(QPainter& painter, const ControlDef& def, const PatternState& state)

@@ -19,10 +19,13 @@ QString ProgramName()
     return QString("Kumi16 %1").arg(ProgramVersion);
 }
 
+// The title is the design file's name, shortened in the middle if it would run
+// past the right margin, so that its start and its suffix stay.
 void PaintHeading(QPainter& painter, const DesignToExport& design)
 {
-    DrawTextLine(painter, {Sheet::Margin, Sheet::TitleBaseline}, design.fileName,
-                 {Sheet::TitlePoints, true});
+    const TextStyle title{Sheet::TitlePoints, true};
+    DrawTextLine(painter, {Sheet::Margin, Sheet::TitleBaseline},
+                 ElidedText(design.fileName, title, Sheet::Right - Sheet::Margin), title);
     DrawTextLine(painter, {Sheet::Margin, Sheet::SubtitleBaseline},
                  "Заправка станка для круглого шнура кумихимо из 16 нитей", {Sheet::BodyPoints});
 }

@@ -21,6 +21,9 @@ struct TextStyle {
 // One line of text with the left end of its baseline at 'baseline'.
 void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text, TextStyle style);
 
+// The text cut short in the middle with "…" where it is wider than 'widthMm'.
+QString ElidedText(const QString& text, TextStyle style, double widthMm);
+
 // One line of text placed in a box by the alignment flags.
 void DrawTextInBox(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
                    const QString& text, TextStyle style);
