@@ -19,7 +19,10 @@ const QCommandLineOption ExportOption(
     "of colour 100 (dark red) everywhere, as Open reads it.",
     "OUT");
 const QCommandLineOption SizeOption(
-    "size", QString("With --export to .png: the picture's size in pixels, 1 to %1.").arg(MaxExportSize),
+    "size",
+    QString("With --export to .png: the picture's longer side in pixels, 1 to %1. Without it, "
+            "one pixel per pixel of the window.")
+        .arg(MaxExportSize),
     "N");
 
 void DescribeOptions(QCommandLineParser& parser)
