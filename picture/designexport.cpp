@@ -6,12 +6,15 @@
 #include "patternfile.h"
 #include "picturesize.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -66,13 +69,30 @@ DesignToExport ReadDesign(const ExportRequest& request)
     return design;
 }
 
-// QSaveFile writes a temporary file in OUT's folder and renames it over OUT, or
-// removes it: OUT is whole or untouched. Qt 6.4's commit() ignores a failed
-// flush or sync, so both are checked here first.
-bool WriteWhole(QSaveFile& file, const ExportFormat& format, const DesignToExport& design)
+// The whole output, drawn in memory; empty when drawing failed.
+QByteArray Draw(const ExportFormat& format, const DesignToExport& design)
 {
-    return format.write(file, design) && file.flush() && ::fdatasync(file.handle()) == 0
-           && file.commit();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return format.write(buffer, design) ? buffer.data() : QByteArray();
+}
+
+// QSaveFile writes a temporary file in OUT's folder and renames it over OUT, or
+// removes it: OUT is whole or untouched. Qt 6.4's commit() can miss a write,
+// flush or sync that failed (a full disk), so the bytes go in one call and
+// every step is checked before the rename. Returns why it failed, or nothing.
+// A write cut short sets no error in Qt, but errno still says why.
+QString WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    errno = 0;
+    if (file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError
+        && ::fdatasync(file.handle()) == 0 && file.commit())
+        return {};
+    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                      : QString("the file could not be written whole");
 }
 
 } // namespace
@@ -82,12 +102,10 @@ int ExportDesign(const ExportRequest& request)
     const ExportFormat* format = FormatOf(request.output);
     if (const QString fault = RequestFault(request, format); !fault.isEmpty())
         return Fail(request, fault);
-    const DesignToExport design = ReadDesign(request);
-    QSaveFile file(request.output);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(request, file.errorString());
-    if (!WriteWhole(file, *format, design))
-        return Fail(request, file.error() != QFileDevice::NoError ? file.errorString()
-                                                                   : QString("drawing failed"));
+    const QByteArray bytes = Draw(*format, ReadDesign(request));
+    if (bytes.isEmpty())
+        return Fail(request, "drawing failed");
+    if (const QString fault = WriteWhole(request.output, bytes); !fault.isEmpty())
+        return Fail(request, fault);
     return 0;
 }

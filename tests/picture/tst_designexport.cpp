@@ -18,7 +18,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 
@@ -118,6 +121,23 @@ private:
     int saved_ = -1;
 };
 
+// Files this process writes may grow to 'bytes' at most while it lives; a
+// write beyond fails (EFBIG) instead of ending the process. Holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
 } // namespace
 
 class TestDesignExport : public QObject {
@@ -132,6 +152,8 @@ private slots:
     void readsTheDesignByItsExactBytes();
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
+    void failedWriteKeepsTheOldOutput_data();
+    void failedWriteKeepsTheOldOutput();
 };
 
 void TestDesignExport::pngShowsTheDesignsColours_data()
@@ -385,6 +407,43 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing()
     QVERIFY(message.endsWith('\n'));
     QCOMPARE(f.Entries(), before);
     QVERIFY(QFileInfo(f.dir.filePath("folder.png")).isDir());
+}
+
+void TestDesignExport::failedWriteKeepsTheOldOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("picture") << "design.png";
+    QTest::newRow("drawing") << "design.svg";
+    QTest::newRow("sheet") << "design.pdf";
+}
+
+// The disk fills up half way through: OUT keeps its old content and no
+// temporary file stays beside it.
+void TestDesignExport::failedWriteKeepsTheOldOutput()
+{
+    QFETCH(QString, output);
+    ExportFixture f;
+    const QByteArray old(1000, 'o');
+    QFile existing(f.dir.filePath(output));
+    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+    existing.close();
+    const QStringList before = f.Entries();
+
+    StderrCapture stderrOutput;
+    int status = 0;
+    {
+        FileSizeLimit limit(4000);
+        status = f.Export(f.dir.filePath(output));
+    }
+    const QString message = stderrOutput.Take();
+
+    QCOMPARE(status, 1);
+    QVERIFY2(message.startsWith("kumi16: cannot export to " + f.dir.filePath(output) + ": "),
+             qPrintable(message));
+    QVERIFY2(!message.contains("Unknown error") && message.count('\n') == 1, qPrintable(message));
+    QCOMPARE(f.Entries(), before);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), old);
 }
 
 QTEST_MAIN(TestDesignExport)
