@@ -10,11 +10,11 @@
 
 namespace {
 
-double ScaleFor(QSize pictureSize)
+// Pixels of the picture per pixel of the window, for a picture whose longer side is 'side'.
+double ScaleForLongerSide(int side)
 {
     const QSize area = DesignPictureArea().size();
-    return double(std::max(pictureSize.width(), pictureSize.height()))
-           / std::max(area.width(), area.height());
+    return double(side) / std::max(area.width(), area.height());
 }
 
 } // namespace
@@ -29,14 +29,14 @@ QSize ExportedPictureSize(std::optional<int> longerSide)
     const QSize area = DesignPictureArea().size();
     if (!longerSide)
         return area;
-    const double scale = double(*longerSide) / std::max(area.width(), area.height());
+    const double scale = ScaleForLongerSide(*longerSide);
     return {std::max(1, int(std::lround(area.width() * scale))),
             std::max(1, int(std::lround(area.height() * scale)))};
 }
 
 void FitDesignPicture(QPainter& painter, QSize pictureSize)
 {
-    const double scale = ScaleFor(pictureSize);
+    const double scale = ScaleForLongerSide(std::max(pictureSize.width(), pictureSize.height()));
     if (scale != 1.0) {
         // Off the window's own pixel grid: smooth edges, and a hatch that grows
         // with the disk instead of staying eight device pixels apart.
