@@ -8,6 +8,7 @@
 // its window is mapped, when it has painted; the peak is taken from wait4().
 // One run of each is made first and not counted, to fill the file caches.
 // Prints each run, the medians, and the ratios A/B with their targets.
+#include "programruns.h"
 #include "report.h"
 
 #include <xcb/xcb.h>
@@ -137,18 +138,6 @@ private:
     xcb_window_t root_ = 0;
     xcb_atom_t netWmPid_ = 0;
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-std::string BaseName(const std::string& path)
-{
-    return path.substr(path.find_last_of('/') + 1);
-}
 
 } // namespace
 

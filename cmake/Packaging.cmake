@@ -21,4 +21,25 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window is drawn for Tahoma and Courier New; Liberation Mono stands in for the latter.
 # Qt's own dialogs speak the desktop's language when Qt's translations are there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
+# The menu entry, the file type and the icons need no maintainer scripts: Debian's
+# desktop-file-utils, shared-mime-info and hicolor-icon-theme watch their folders
+# with dpkg triggers and update the desktop's caches after any package installs there.
+
+include(GNUInstallDirs)
+# The licence and the changelog where Debian looks for them. The copyright file is
+# in Debian's machine-readable format, its licence text taken from LICENSE.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE _licence)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" _ "${_licence}")
+set(_copyright_holders "${CMAKE_MATCH_1}")
+string(FIND "${_licence}" "Permission is hereby granted" _terms_start)
+string(SUBSTRING "${_licence}" ${_terms_start} -1 _licence_terms)
+string(STRIP "${_licence_terms}" _licence_terms)
+string(REPLACE "\n\n" "\n.\n" _licence_terms "${_licence_terms}")
+string(REPLACE "\n" "\n " _licence_terms " ${_licence_terms}")
+set(_doc ${CMAKE_CURRENT_BINARY_DIR}/doc)
+configure_file(cmake/debian/copyright.in ${_doc}/copyright @ONLY)
+configure_file(cmake/debian/changelog.in ${_doc}/changelog @ONLY)
+execute_process(COMMAND gzip -9nf ${_doc}/changelog COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${_doc}/copyright ${_doc}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kumi16)
 include(CPack)

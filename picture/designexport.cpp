@@ -26,7 +26,7 @@ struct ExportFormat {
 };
 const ExportFormat Formats[] = {
     {"png", WritePngPicture, true},
-    {"svg", WriteSvgPicture, false},
+    {"svg", WriteSvgPicture, true},
     {"pdf", WriteSetupSheet, false},
 };
 
@@ -52,7 +52,7 @@ QString RequestFault(const ExportRequest& request, const ExportFormat* format)
     if (!format)
         return "unknown format; the name must end in .png, .svg or .pdf";
     if (request.size && !format->takesSize)
-        return "--size applies to .png pictures only";
+        return "--size applies to .png and .svg pictures only";
     if (request.size && !IsPictureSide(*request.size))
         return QString("--size must be from %1 to %2").arg(MinPictureSide).arg(MaxPictureSide);
     return {};

@@ -92,6 +92,20 @@ QRect PartArea(DesignPart part)
     return area;
 }
 
+// In creation order, as the window paints: "Старт" comes after the disk and the
+// markers it overlaps. Without labels, the shapes alone.
+void PaintPart(QPainter& painter, const PatternState& state, DesignPart part, bool withLabels)
+{
+    for (const ControlDef& def : FormControls()) {
+        if (PartOf(def) != part)
+            continue;
+        if (def.kind == ControlKind::Shape)
+            PaintShapeControl(painter, def, state);
+        else if (withLabels)
+            PaintLabelControl(painter, def);
+    }
+}
+
 } // namespace
 
 QRect DesignPictureArea()
@@ -109,24 +123,21 @@ QRect DesignDiskArea()
     return PartArea(DesignPart::Disk);
 }
 
-// In creation order, as the window paints: "Старт" comes after the disk and the
-// markers it overlaps.
 void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart part)
 {
-    for (const ControlDef& def : FormControls()) {
-        if (PartOf(def) != part)
-            continue;
-        if (def.kind == ControlKind::Shape)
-            PaintShapeControl(painter, def, state);
-        else
-            PaintLabelControl(painter, def);
-    }
+    PaintPart(painter, state, part, true);
 }
 
 void PaintDesignPicture(QPainter& painter, const PatternState& state)
 {
     PaintDesignPart(painter, state, DesignPart::Disk);
     PaintDesignPart(painter, state, DesignPart::Diagram);
+}
+
+void PaintDesignShapes(QPainter& painter, const PatternState& state)
+{
+    PaintPart(painter, state, DesignPart::Disk, false);
+    PaintPart(painter, state, DesignPart::Diagram, false);
 }
 
 QRect DiskFigure()

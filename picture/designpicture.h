@@ -26,6 +26,10 @@ QRect DesignDiskArea();
 void PaintDesignPicture(QPainter& painter, const PatternState& state);
 void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart part);
 
+// The same without the word "Старт": for pictures so small that it would be a
+// smudge, and which then need no fonts (loading them costs more than the rest).
+void PaintDesignShapes(QPainter& painter, const PatternState& state);
+
 // Where the window draws the disk's circle and the square of thread t's marker
 // (1..16), in client-area coordinates.
 QRect DiskFigure();

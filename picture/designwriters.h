@@ -13,7 +13,7 @@ class QIODevice;
 struct DesignToExport {
     PatternState state;
     QString fileName;               // the design file's name, without its folder
-    std::optional<int> longerSide;  // --size N: the PNG's longer side in pixels
+    std::optional<int> longerSide;  // --size N: a picture's longer side in pixels
 };
 
 // Each writes its whole output to the device and returns false when it could

@@ -8,7 +8,8 @@
 // Qt takes a platform given as an option over QT_QPA_PLATFORM.
 class OffscreenApplication {
 public:
-    explicit OffscreenApplication(char* program) : argv_{program, platformOption_, offscreen_, nullptr}
+    explicit OffscreenApplication(char* program)
+        : argv_{program, platformOption_, offscreen_, nullptr}
     {
     }
 

@@ -10,8 +10,8 @@ class QPainter;
 // How large an exported picture is: by default the window's own scale, one
 // pixel per pixel of the window; with --size N, N pixels along the longer side.
 // The command line takes the same range (MaxExportSize).
-inline constexpr int MinPictureSide = 1;
-inline constexpr int MaxPictureSide = 4096;
+inline constexpr int MinPictureSide = 16;
+inline constexpr int MaxPictureSide = 8192;
 
 bool IsPictureSide(int longerSide);
 QSize ExportedPictureSize(std::optional<int> longerSide);

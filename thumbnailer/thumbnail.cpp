@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -21,18 +22,40 @@ QRect Rounded(double x, double y, double width, double height)
                  std::max(1, int(std::lround(height))));
 }
 
-// The window's picture at a whole multiple of its size, at least as large as
-// any part is shown, so that every part is made smaller, never blurred larger.
-QImage PaintedAtScale(const PatternState& state, int scale)
+// The design as the window paints it, one pixel per pixel of the window. The
+// word "Старт" is left out: a thumbnail shows it a few pixels high at most.
+QImage PaintedAsTheWindow(const PatternState& state)
 {
     const QRect area = DesignPictureArea();
-    QImage image(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.scale(scale, scale);
     painter.translate(-area.topLeft());
-    PaintDesignPicture(painter, state);
+    PaintDesignShapes(painter, state);
     return image;
+}
+
+// A part shown smaller than the window shows it: the window's pixels shrunk
+// smoothly, so that one-pixel outlines and hatch lines stay as shades.
+void PaintShrunk(QPainter& painter, const QImage& asTheWindow, const ThumbnailPart& part)
+{
+    const QRect source = part.from.translated(-DesignPictureArea().topLeft());
+    painter.drawImage(part.to.topLeft(), asTheWindow.copy(source).scaled(
+        part.to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// A part shown larger: painted at that scale, rather than blurred by enlarging pixels.
+void PaintEnlarged(QPainter& painter, const PatternState& state, const ThumbnailPart& part)
+{
+    painter.save();
+    painter.setClipRect(part.to);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(part.to.topLeft());
+    painter.scale(double(part.to.width()) / part.from.width(),
+                  double(part.to.height()) / part.from.height());
+    painter.translate(-part.from.topLeft());
+    PaintDesignShapes(painter, state);
+    painter.restore();
 }
 
 } // namespace
@@ -53,21 +76,18 @@ std::array<ThumbnailPart, 2> ThumbnailLayout(int size)
 
 QImage DrawThumbnail(const PatternState& state, int size)
 {
-    const std::array<ThumbnailPart, 2> parts = ThumbnailLayout(size);
-    double largest = 0;
-    for (const ThumbnailPart& part : parts)
-        largest = std::max(largest, double(part.to.height()) / part.from.height());
-    const int scale = std::max(1, int(std::ceil(largest)));
-    const QImage painted = PaintedAtScale(state, scale);
-    const QPoint origin = DesignPictureArea().topLeft();
-
     QImage thumbnail(size, size, QImage::Format_ARGB32_Premultiplied);
     thumbnail.fill(Qt::transparent);
     QPainter painter(&thumbnail);
-    for (const ThumbnailPart& part : parts) {
-        const QRect source((part.from.topLeft() - origin) * scale, part.from.size() * scale);
-        painter.drawImage(part.to.topLeft(), painted.copy(source).scaled(
-            part.to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    std::optional<QImage> asTheWindow;  // painted once, for the parts shown smaller
+    for (const ThumbnailPart& part : ThumbnailLayout(size)) {
+        if (part.to.height() > part.from.height()) {
+            PaintEnlarged(painter, state, part);
+            continue;
+        }
+        if (!asTheWindow)
+            asTheWindow = PaintedAsTheWindow(state);
+        PaintShrunk(painter, *asTheWindow, part);
     }
     return thumbnail;
 }

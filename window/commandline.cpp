@@ -20,9 +20,8 @@ const QCommandLineOption ExportOption(
     "OUT");
 const QCommandLineOption SizeOption(
     "size",
-    QString("With --export to .png: the picture's longer side in pixels, 1 to %1. Without it, "
-            "one pixel per pixel of the window.")
-        .arg(MaxExportSize),
+    QString("With --export to .png or .svg: the picture's longer side in pixels, %1 to %2; "
+            "without it, the window's own size.").arg(MinExportSize).arg(MaxExportSize),
     "N");
 
 void DescribeOptions(QCommandLineParser& parser)
@@ -78,12 +77,12 @@ CommandLine UsageError(const QString& error)
     return {.action = CommandLine::Action::UsageError, .error = error};
 }
 
-// A whole number from 1 to MaxExportSize, written plainly.
+// A whole number from MinExportSize to MaxExportSize, written plainly.
 std::optional<int> ExportSize(const QString& text)
 {
     bool ok = false;
     const int size = text.toInt(&ok);
-    if (!ok || size < 1 || size > MaxExportSize || text != QString::number(size))
+    if (!ok || size < MinExportSize || size > MaxExportSize || text != QString::number(size))
         return std::nullopt;
     return size;
 }
@@ -99,8 +98,10 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const ArgumentWords&
     if (parser.isSet(SizeOption)) {
         line.size = ExportSize(parser.value(SizeOption));
         if (!line.size)
-            return UsageError(QString("--size takes a whole number from 1 to %1, not '%2'.")
-                                  .arg(MaxExportSize).arg(parser.value(SizeOption)));
+            return UsageError(QString("--size takes a whole number from %1 to %2, not '%3'.")
+                                  .arg(MinExportSize)
+                                  .arg(MaxExportSize)
+                                  .arg(parser.value(SizeOption)));
     }
     return line;
 }

@@ -17,6 +17,10 @@ from installlayout import INSTALLED_FILES
 
 CPACK, BUILD_DIR, VERSION = sys.argv[1:4]
 
+# What lintian may say of the package besides nothing. There are no manual pages:
+# `kumi16 --help` and the README describe the few options.
+ACCEPTED_LINTIAN_WARNINGS = {"no-manual-page"}
+
 # Libraries the program links; dpkg-shlibdeps must have found the packages holding them.
 NEEDED_PACKAGES = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libstdc++6", "libc6")
 
@@ -69,12 +73,22 @@ class DebianPackage(unittest.TestCase):
         program = next(line for line in listing if line.endswith("./usr/bin/kumi16"))
         self.assertTrue(program.startswith("-rwxr-xr-x root/root"), program)
 
-    def test_program_is_stripped_and_has_no_run_path(self):
+    def test_programs_are_stripped_and_have_no_run_path(self):
         unpacked = os.path.join(self.scratch.name, "unpacked")
         run("dpkg-deb", "--extract", self.package(), unpacked)
-        program = os.path.join(unpacked, "usr/bin/kumi16")
-        self.assertNotRegex(run("readelf", "--dynamic", program), r"\((RPATH|RUNPATH)\)")
-        self.assertNotIn(".symtab", run("readelf", "--section-headers", "--wide", program))
+        for name in ("kumi16", "kumi16-thumbnailer"):
+            program = os.path.join(unpacked, "usr/bin", name)
+            self.assertNotRegex(run("readelf", "--dynamic", program), r"\((RPATH|RUNPATH)\)")
+            self.assertNotIn(".symtab", run("readelf", "--section-headers", "--wide", program))
+
+    def test_lintian_finds_no_error_and_no_warning_but_the_accepted(self):
+        # Tags are lines "E: kumi16: tag [where]"; lintian also prints notes of its own.
+        report = subprocess.run(["lintian", "--tag-display-limit", "0", self.package()],
+                                capture_output=True, text=True, timeout=300).stdout
+        tags = re.findall(r"^([EW]): kumi16: (\S+)", report, re.M)
+        self.assertEqual([tag for level, tag in tags if level == "E"], [], report)
+        self.assertLessEqual({tag for level, tag in tags if level == "W"},
+                             ACCEPTED_LINTIAN_WARNINGS, report)
 
 
 if __name__ == "__main__":

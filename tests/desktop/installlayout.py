@@ -9,7 +9,11 @@ ICON_SIZES = (16, 24, 32, 48)
 
 INSTALLED_FILES = sorted(
     ["bin/kumi16",
+     "bin/kumi16-thumbnailer",
      "share/applications/%s.desktop" % APP_ID,
+     "share/thumbnailers/%s.thumbnailer" % APP_ID,
+     "share/doc/kumi16/copyright",
+     "share/doc/kumi16/changelog.gz",
      "share/metainfo/%s.metainfo.xml" % APP_ID,
      "share/mime/packages/%s.xml" % APP_ID,
      "share/icons/hicolor/scalable/apps/%s.svg" % APP_ID]

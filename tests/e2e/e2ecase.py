@@ -60,8 +60,8 @@ class EndToEndCase(unittest.TestCase):
         self.desktop.__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
 
-    def start(self):
-        program = self.desktop.launch(KUMI16)
+    def start(self, *arguments):
+        program = self.desktop.launch(KUMI16, arguments)
         self.addCleanup(self._print_output, program)
         program.wait_for_main_window()
         return program

@@ -217,9 +217,9 @@ class Desktop:
                                                  done.stderr.decode(errors="replace").strip()))
         return done.stdout
 
-    def launch(self, binary):
+    def launch(self, binary, arguments=()):
         """Starts the program; it is stopped, if still running, when the Desktop ends."""
-        program = Program(self, binary)
+        program = Program(self, binary, arguments)
         self.programs.append(program)
         return program
 
@@ -281,13 +281,13 @@ class Desktop:
 class Program:
     """One run of kumi16 on a Desktop."""
 
-    def __init__(self, desktop, binary):
+    def __init__(self, desktop, binary, arguments=()):
         self.desktop = desktop
         self.window = None
         self.exit_code = None
         self._out = desktop.path("logs", "kumi16-%d.log" % (len(desktop.programs) + 1))
         with open(self._out, "wb") as log:
-            self.process = subprocess.Popen([binary], cwd=desktop.path("work"),
+            self.process = subprocess.Popen([binary, *arguments], cwd=desktop.path("work"),
                                             env=desktop.program_env, stdin=subprocess.DEVNULL,
                                             stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=_die_with_parent)

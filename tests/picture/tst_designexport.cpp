@@ -23,6 +23,7 @@
 
 #include <csignal>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -166,7 +167,6 @@ void TestDesignExport::pngShowsTheDesignsColours_data()
     QTest::newRow("twice") << "design.png" << std::optional<int>(1300) << QSize(1300, 870);
     QTest::newRow("small, suffix in capitals") << "design.PNG" << std::optional<int>(200)
                                                << QSize(200, 134);
-    QTest::newRow("largest") << "design.png" << std::optional<int>(4096) << QSize(4096, 2741);
 }
 
 void TestDesignExport::pngShowsTheDesignsColours()
@@ -191,6 +191,22 @@ void TestDesignExport::pngShowsTheDesignsColours()
 
 namespace {
 
+// The size an SVG asks to be shown at, in CSS pixels (96 to the inch); Qt
+// writes it in millimetres.
+QSize CssPixelSize(QIODevice& svg)
+{
+    QXmlStreamReader xml(&svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"svg") {
+            const auto pixels = [&](const char* name) {
+                const QString mm = xml.attributes().value(QLatin1StringView(name)).toString();
+                return int(std::lround(mm.chopped(2).toDouble() / 25.4 * 96));
+            };
+            return {pixels("width"), pixels("height")};
+        }
+    return {};
+}
+
 // How many shapes of the SVG are filled with each colour ("#rrggbb").
 QMap<QString, int> FilledShapes(QIODevice& svg)
 {
@@ -213,11 +229,12 @@ QMap<QString, int> FilledShapes(QIODevice& svg)
 
 } // namespace
 
+// In the window's pixels as user units; --size sets the size it is shown at.
 void TestDesignExport::svgHoldsEveryCellAndMarker()
 {
     ExportFixture f;
     const QString output = f.dir.filePath("design.svg");
-    QCOMPARE(f.Export(output), 0);
+    QCOMPARE(f.Export(output, 1300), 0);
 
     QSvgRenderer renderer(output);
     QVERIFY(renderer.isValid());
@@ -225,6 +242,8 @@ void TestDesignExport::svgHoldsEveryCellAndMarker()
 
     QFile svg(output);
     QVERIFY(svg.open(QIODevice::ReadOnly));
+    QCOMPARE(CssPixelSize(svg), QSize(1300, 870));
+    svg.seek(0);
     const QMap<QString, int> shapes = FilledShapes(svg);
     int cells = 0;
     for (int t = 1; t <= ThreadCount; ++t) {
@@ -381,9 +400,8 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
     QTest::newRow("a folder") << "." << none << "unknown format";
     QTest::newRow("a folder named as a picture") << "folder.png" << none << "";
     QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size";
-    QTest::newRow("size of a drawing") << "design.svg" << std::optional<int>(500) << "--size";
-    QTest::newRow("size too small") << "design.png" << std::optional<int>(0) << "--size";
-    QTest::newRow("size too large") << "design.png" << std::optional<int>(4097) << "--size";
+    QTest::newRow("size too small") << "design.png" << std::optional<int>(15) << "--size";
+    QTest::newRow("size too large") << "design.svg" << std::optional<int>(8193) << "--size";
 }
 
 void TestDesignExport::failuresSayWhyAndLeaveNothing()

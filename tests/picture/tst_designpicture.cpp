@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "../window/formfixture.h"
 #include "designpicture.h"
+#include "formdescription.h"
 #include "screencolor.h"
 #include "threadmap.h"
 
@@ -19,12 +20,13 @@ void ColourEveryThread(PatternState& state)
     }
 }
 
-QImage Picture(const PatternState& state, QSize size)
+QImage Picture(const PatternState& state, QSize size,
+               void (*paint)(QPainter&, const PatternState&) = PaintDesignPicture)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    PaintDesignPicture(painter, state);
+    paint(painter, state);
     return image;
 }
 
@@ -38,6 +40,7 @@ private slots:
     void figuresComeFromTheWindowsTables_data();
     void figuresComeFromTheWindowsTables();
     void matchesTheWindowPixelForPixel();
+    void shapesAloneLeaveOutOnlyTheStartMark();
 };
 
 void TestDesignPicture::coversTheDiagramAndTheDisk()
@@ -96,6 +99,25 @@ void TestDesignPicture::matchesTheWindowPixelForPixel()
              ScreenColor(f.form.State().CellColor(20)));
     QCOMPARE(QColor(picture.pixel(438, 74)),  // the square of thread 1
              ScreenColor(f.form.State().ThreadColor(1)));
+}
+
+void TestDesignPicture::shapesAloneLeaveOutOnlyTheStartMark()
+{
+    PatternState state;
+    ColourEveryThread(state);
+    const QSize size(Form::ClientWidth, Form::ClientHeight);
+    const QImage picture = Picture(state, size);
+    const QImage shapes = Picture(state, size, PaintDesignShapes);
+    const QRect startMark(437, 92, 38, 16);  // Label6
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            if (picture.pixel(x, y) == shapes.pixel(x, y))
+                continue;
+            QVERIFY2(startMark.contains(x, y), qPrintable(QString("at %1, %2").arg(x).arg(y)));
+            ++differing;
+        }
+    QVERIFY(differing > 20);  // the letters' pixels
 }
 
 QTEST_MAIN(TestDesignPicture)

@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-static_assert(MaxExportSize == MaxPictureSide, "the command line and the export take one range");
+static_assert(MinExportSize == MinPictureSide && MaxExportSize == MaxPictureSide,
+              "the command line and the export take one range");
 
 class TestExportCommand : public QObject {
     Q_OBJECT

@@ -21,7 +21,8 @@ QByteArray ReadBytes(const QString& path)
 
 QStringList Entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const auto every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    return QDir(folder).entryList(every);
 }
 
 } // namespace
@@ -61,7 +62,8 @@ void TestSafeOutput::replacesTheOutputOnlyWhenComplete()
     }
     QCOMPARE(ReadBytes(out), QByteArray("new picture"));
     QCOMPARE(Entries(Folder()), QStringList{"out.png"});
-    QCOMPARE(QFile(out).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    const QFile::Permissions others = QFile::ReadOther | QFile::ReadGroup;
+    QCOMPARE(QFile(out).permissions() & others, QFile::Permissions());
 
     // Not committed: the temporary goes, the output stays.
     { AtomicOutput(QFile::encodeName(out)).Write("lost"); }

@@ -46,10 +46,12 @@ void TestCommandLine::windowOpensTheFirstFileByteForByte_data()
     QTest::newRow("nothing") << QByteArrayList{} << QByteArray();
     QTest::newRow("one file") << QByteArrayList{"design.kumi"} << QByteArray("design.kumi");
     QTest::newRow("three files: the first")
-        << QByteArrayList{"/a/first.kumi", "second.kumi", "third.txt"} << QByteArray("/a/first.kumi");
+        << QByteArrayList{"/a/first.kumi", "second.kumi", "third.txt"}
+        << QByteArray("/a/first.kumi");
     QTest::newRow("any name") << QByteArrayList{"notes.txt"} << QByteArray("notes.txt");
     QTest::newRow("Cyrillic") << QByteArrayList{"узор.kumi"} << QByteArray("узор.kumi");
-    QTest::newRow("not UTF-8") << QByteArrayList{"\xff\xfe-\xe9.kumi"} << QByteArray("\xff\xfe-\xe9.kumi");
+    QTest::newRow("not UTF-8")
+        << QByteArrayList{"\xff\xfe-\xe9.kumi"} << QByteArray("\xff\xfe-\xe9.kumi");
     QTest::newRow("two names alike as text")
         << QByteArrayList{"\xfe.kumi", "\xff.kumi"} << QByteArray("\xfe.kumi");
     QTest::newRow("a noncharacter in UTF-8")
@@ -85,13 +87,17 @@ void TestCommandLine::exportTakesOutFileAndSize_data()
                             << QByteArray("d.kumi") << 0;
     QTest::newRow("size") << QByteArrayList{"--export", "a.png", "--size", "256", "d.kumi"}
                           << "a.png" << QByteArray("d.kumi") << 256;
-    QTest::newRow("smallest size") << QByteArrayList{"--size=1", "--export", "a.png", "d.kumi"}
-                                   << "a.png" << QByteArray("d.kumi") << 1;
+    QTest::newRow("smallest size")
+        << QByteArrayList{"--size=" + QByteArray::number(MinExportSize), "--export", "a.png",
+                          "d.kumi"}
+        << "a.png" << QByteArray("d.kumi") << MinExportSize;
     QTest::newRow("largest size")
-        << QByteArrayList{"--export", "a.png", "--size", QByteArray::number(MaxExportSize), "d.kumi"}
+        << QByteArrayList{"--export", "a.png", "--size", QByteArray::number(MaxExportSize),
+                          "d.kumi"}
         << "a.png" << QByteArray("d.kumi") << MaxExportSize;
     QTest::newRow("two files: the first")
-        << QByteArrayList{"--export", "a.png", "d.kumi", "e.kumi"} << "a.png" << QByteArray("d.kumi") << 0;
+        << QByteArrayList{"--export", "a.png", "d.kumi", "e.kumi"} << "a.png"
+        << QByteArray("d.kumi") << 0;
     QTest::newRow("file not UTF-8, out alike as text")
         << QByteArrayList{"--export", "\xfe.png", "\xff.png"} << QString::fromUtf8("\xfe.png")
         << QByteArray("\xff.png") << 0;
@@ -137,20 +143,23 @@ void TestCommandLine::usageErrors_data()
     QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("unknown long") << QByteArrayList{"--frobnicate"} << "Unknown option 'frobnicate'.";
+    QTest::newRow("unknown long")
+        << QByteArrayList{"--frobnicate"} << "Unknown option 'frobnicate'.";
     QTest::newRow("unknown short") << QByteArrayList{"-x", "d.kumi"} << "Unknown option 'x'.";
-    QTest::newRow("one of Qt's own") << QByteArrayList{"-style", "fusion"} << "Unknown option 'style'.";
+    QTest::newRow("one of Qt's own")
+        << QByteArrayList{"-style", "fusion"} << "Unknown option 'style'.";
     QTest::newRow("export without OUT") << QByteArrayList{"--export"}
                                         << "Missing value after '--export'.";
     QTest::newRow("export without FILE") << QByteArrayList{"--export", "a.png"}
                                          << "--export needs a FILE to read the design from.";
     QTest::newRow("size without export") << QByteArrayList{"--size", "128", "d.kumi"}
                                          << "--size goes with --export.";
-    const QString badSize = QString("--size takes a whole number from 1 to %1, not '%2'.");
-    for (const char* size : {"0", "-5", "4097", "12px", "+5", "007", "1e3", " 64", ""}) {
+    const QString badSize = QString("--size takes a whole number from 16 to 8192, not '%1'.");
+    for (const char* size : {"0", "-5", "15", "8193", "99999999999", "12px", "+64", "064", "1e3",
+                             " 64", ""}) {
         QTest::addRow("size '%s'", size)
             << QByteArrayList{"--export", "a.png", "d.kumi", "--size=" + QByteArray(size)}
-            << badSize.arg(MaxExportSize).arg(size);
+            << badSize.arg(size);
     }
 }
 

@@ -281,7 +281,8 @@ void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
     if (name != "missing.kumi")
         WriteDesign(path, Green);
     FormFixture dropped;
-    Drop(dropped.form.Client(), {QUrl::fromEncoded("file://" + (folder + name).toPercentEncoding("/"))});
+    const QUrl url = QUrl::fromEncoded("file://" + (folder + name).toPercentEncoding("/"));
+    Drop(dropped.form.Client(), {url});
     FakePlatform platform;
     TForm1 given(platform);  // not shown yet, as at start-up
     given.OpenFileGivenAtStart(path);
