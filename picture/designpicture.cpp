@@ -19,16 +19,26 @@ int NumberInName(const QString& name, QLatin1StringView prefix)
     return name.startsWith(prefix) ? name.mid(prefix.size()).toInt() : 0;
 }
 
-// The part of the design a shape shows, or nothing for the window's own shapes.
-std::optional<ShapeBrush> DesignBrush(const ControlDef& def, const PatternState& state)
+// The part of the picture a control belongs to, or nothing for the window's own.
+std::optional<DesignPart> PartOf(const ControlDef& def)
 {
-    if (def.name == "Stanok")
-        return ShapeBrush{def.brush, def.brushStyle};
+    if (def.name == "Stanok" || def.name == "Label6"
+        || NumberInName(def.name, QLatin1StringView("thread")))
+        return DesignPart::Disk;
+    if (NumberInName(def.name, QLatin1StringView("Shape")))
+        return DesignPart::Diagram;
+    return std::nullopt;
+}
+
+// How a shape of the picture is filled: the disk as the window has it, cells and
+// markers in the design's colours.
+ShapeBrush DesignBrush(const ControlDef& def, const PatternState& state)
+{
     if (const int cell = NumberInName(def.name, QLatin1StringView("Shape")))
         return ShapeBrush{state.CellColor(cell)};
     if (const int thread = NumberInName(def.name, QLatin1StringView("thread")))
         return ShapeBrush{state.ThreadColor(thread)};
-    return std::nullopt;
+    return ShapeBrush{def.brush, def.brushStyle};
 }
 
 QPoint ParentOrigin(const ControlDef& def)
@@ -39,29 +49,61 @@ QPoint ParentOrigin(const ControlDef& def)
     return {};
 }
 
-void PaintStartMark(QPainter& painter)
+const ControlDef& ControlNamed(const QString& name)
 {
-    for (const ControlDef& def : FormControls()) {
-        if (def.name != "Label6")
-            continue;
-        painter.save();
-        painter.translate(def.box.topLeft());
-        painter.setFont(MakeFont(*def.font));
-        PaintLabelText(painter, def.text, clWindowText);
-        painter.restore();
-    }
+    for (const ControlDef& def : FormControls())
+        if (def.name == name)
+            return def;
+    qFatal("no control named %s", qPrintable(name));
 }
 
-// The boxes of the design's shapes, the cells or the disk's.
-QRect ShapesArea(bool cells)
+QRect FigureInClientArea(const ControlDef& def)
+{
+    const QPoint origin = def.box.topLeft() + ParentOrigin(def);
+    return FigureOf(def.box.size(), def.shape).rect.translated(origin);
+}
+
+void PaintShapeControl(QPainter& painter, const ControlDef& def, const PatternState& state)
+{
+    const QPoint origin = def.box.topLeft() + ParentOrigin(def);
+    painter.save();
+    painter.translate(origin);
+    // Hatches line up with the client area, as in the window.
+    PaintShape(painter, def.box.size(), def.shape, DesignBrush(def, state), -origin);
+    painter.restore();
+}
+
+void PaintLabelControl(QPainter& painter, const ControlDef& def)
+{
+    painter.save();
+    painter.translate(def.box.topLeft() + ParentOrigin(def));
+    painter.setFont(MakeFont(*def.font));
+    PaintLabelText(painter, def.text, clWindowText);
+    painter.restore();
+}
+
+// The boxes of a part's shapes.
+QRect PartArea(DesignPart part)
 {
     QRect area;
-    for (const ControlDef& def : FormControls()) {
-        const bool cell = NumberInName(def.name, QLatin1StringView("Shape")) != 0;
-        if (def.kind == ControlKind::Shape && def.name != "ActiveColor" && cell == cells)
+    for (const ControlDef& def : FormControls())
+        if (def.kind == ControlKind::Shape && PartOf(def) == part)
             area |= def.box.translated(ParentOrigin(def));
-    }
     return area;
+}
+
+// In creation order, as the window paints: "Старт" comes after the disk and the
+// markers it overlaps. Without labels, the shapes alone.
+void PaintPart(QPainter& painter, const PatternState& state, DesignPart part, bool withLabels)
+{
+    for (const ControlDef& def : FormControls()) {
+        if (PartOf(def) != part)
+            continue;
+        if (def.kind == ControlKind::Shape)
+            PaintShapeControl(painter, def, state);
+        else if (withLabels)
+            PaintLabelControl(painter, def);
+    }
 }
 
 } // namespace
@@ -73,32 +115,42 @@ QRect DesignPictureArea()
 
 QRect DesignDiagramArea()
 {
-    return ShapesArea(true);
+    return PartArea(DesignPart::Diagram);
 }
 
 QRect DesignDiskArea()
 {
-    return ShapesArea(false);
+    return PartArea(DesignPart::Disk);
+}
+
+void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart part)
+{
+    PaintPart(painter, state, part, true);
 }
 
 void PaintDesignPicture(QPainter& painter, const PatternState& state)
 {
-    PaintDesignShapes(painter, state);
-    // "Старт" overlaps the disk alone, so drawing it last keeps the window's order.
-    PaintStartMark(painter);
+    PaintDesignPart(painter, state, DesignPart::Disk);
+    PaintDesignPart(painter, state, DesignPart::Diagram);
 }
 
 void PaintDesignShapes(QPainter& painter, const PatternState& state)
 {
-    for (const ControlDef& def : FormControls()) {
-        const std::optional<ShapeBrush> brush = DesignBrush(def, state);
-        if (!brush)
-            continue;
-        const QPoint origin = def.box.topLeft() + ParentOrigin(def);
-        painter.save();
-        painter.translate(origin);
-        // Hatches line up with the client area, as in the window.
-        PaintShape(painter, def.box.size(), def.shape, *brush, -origin);
-        painter.restore();
-    }
+    PaintPart(painter, state, DesignPart::Disk, false);
+    PaintPart(painter, state, DesignPart::Diagram, false);
+}
+
+QRect DiskFigure()
+{
+    return FigureInClientArea(ControlNamed("Stanok"));
+}
+
+QRect ThreadMarkerFigure(int thread)
+{
+    return FigureInClientArea(ControlNamed(QString("thread%1").arg(thread)));
+}
+
+QRect CellFigure(int cell)
+{
+    return FigureInClientArea(ControlNamed(QString("Shape%1").arg(cell)));
 }

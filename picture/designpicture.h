@@ -11,6 +11,9 @@ class QPainter;
 // 63 cells. Drawn by the window's own tables and shape painter, in the window's
 // client-area coordinates, so every picture of a design matches the window.
 
+// The two halves of the picture, which a sheet may place and scale apart.
+enum class DesignPart { Disk, Diagram };
+
 // The part of the client area the picture covers: the diagram's cells and the disk.
 QRect DesignPictureArea();
 // Its two parts, which do not overlap: the 63 cells of the braid diagram, and the
@@ -21,7 +24,15 @@ QRect DesignDiskArea();
 // Paints the picture with the painter's current transformation; what lies
 // outside the shapes is left untouched (transparent on a cleared image).
 void PaintDesignPicture(QPainter& painter, const PatternState& state);
+void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart part);
 
 // The same without the word "Старт": for pictures so small that it would be a
 // smudge, and which then need no fonts (loading them costs more than the rest).
 void PaintDesignShapes(QPainter& painter, const PatternState& state);
+
+// Where the window draws the disk's circle and the square of thread t's marker
+// (1..16), in client-area coordinates.
+QRect DiskFigure();
+QRect ThreadMarkerFigure(int thread);
+// The same for cell n (1..63) of the diagram.
+QRect CellFigure(int cell);

@@ -37,6 +37,8 @@ class TestDesignPicture : public QObject {
 
 private slots:
     void coversTheDiagramAndTheDisk();
+    void figuresComeFromTheWindowsTables_data();
+    void figuresComeFromTheWindowsTables();
     void matchesTheWindowPixelForPixel();
     void shapesAloneLeaveOutOnlyTheStartMark();
 };
@@ -49,6 +51,25 @@ void TestDesignPicture::coversTheDiagramAndTheDisk()
     // The parts: the cells (the rightmost column at 187 + 23 in the panel) and the disk.
     QCOMPARE(DesignDiagramArea(), QRect(QPoint(22, 64), QPoint(217, 490)));
     QCOMPARE(DesignDiskArea(), QRect(253, 56, 419, 412));
+}
+
+void TestDesignPicture::figuresComeFromTheWindowsTables_data()
+{
+    QTest::addColumn<QRect>("figure");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("disk") << DiskFigure() << QRect(256, 56, 412, 412);
+    // Squares centred in 44-pixel boxes; the odd pixel of surplus goes right.
+    QTest::newRow("thread 1, top left") << ThreadMarkerFigure(1) << QRect(427, 63, 23, 23);
+    QTest::newRow("thread 2, top right") << ThreadMarkerFigure(2) << QRect(462, 63, 23, 23);
+    QTest::newRow("thread 9, bottom right") << ThreadMarkerFigure(9) << QRect(463, 438, 22, 22);
+    QTest::newRow("thread 13, left lower") << ThreadMarkerFigure(13) << QRect(263, 262, 23, 23);
+}
+
+void TestDesignPicture::figuresComeFromTheWindowsTables()
+{
+    QFETCH(QRect, figure);
+    QFETCH(QRect, expected);
+    QCOMPARE(figure, expected);
 }
 
 // Wherever the picture draws, it draws what the window shows: the same shapes,

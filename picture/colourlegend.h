@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+class PatternState;
+
+// One colour the threads of a design carry, as it prints, the threads (slot
+// numbers on the disk) that carry it, ascending, and the letter that stands for
+// it where the sheet is printed without colour.
+struct LegendEntry {
+    QColor colour;
+    std::vector<int> threads;
+    QChar letter;
+};
+
+// The threads' colours in the order of their first thread, lettered А, Б, В, ...
+// Two colour values that draw alike (a system colour and its RGB value) are one.
+std::vector<LegendEntry> ThreadColourLegend(const PatternState& state);
+
+// The letter of a colour in the legend; none for a colour no thread carries.
+QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour);
+
+// "#C81E28"
+QString ColourCode(const QColor& colour);
+
+// "1, 2, 9, 10"; runs of three or more as "3–8".
+QString SlotList(const std::vector<int>& threads);
+
+// "1 нить", "3 нити", "12 нитей".
+QString ThreadCountText(int count);
+
+// How many cells of the diagram are not drawn in the colour of their thread.
+int CellsUnlikeTheirThread(const PatternState& state);

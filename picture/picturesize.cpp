@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "picturesize.h"
+
+#include "designpicture.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Pixels of the picture per pixel of the window, for a picture whose longer side is 'side'.
+double ScaleForLongerSide(int side)
+{
+    const QSize area = DesignPictureArea().size();
+    return double(side) / std::max(area.width(), area.height());
+}
+
+} // namespace
+
+bool IsPictureSide(int longerSide)
+{
+    return longerSide >= MinPictureSide && longerSide <= MaxPictureSide;
+}
+
+QSize ExportedPictureSize(std::optional<int> longerSide)
+{
+    const QSize area = DesignPictureArea().size();
+    if (!longerSide)
+        return area;
+    const double scale = ScaleForLongerSide(*longerSide);
+    return {std::max(1, int(std::lround(area.width() * scale))),
+            std::max(1, int(std::lround(area.height() * scale)))};
+}
+
+void FitDesignPicture(QPainter& painter, QSize pictureSize)
+{
+    const double scale = ScaleForLongerSide(std::max(pictureSize.width(), pictureSize.height()));
+    if (scale != 1.0) {
+        // Off the window's own pixel grid: smooth edges, and a hatch that grows
+        // with the disk instead of staying eight device pixels apart.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
+    }
+    painter.scale(scale, scale);
+    painter.translate(-DesignPictureArea().topLeft());
+}
