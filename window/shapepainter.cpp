@@ -5,6 +5,7 @@
 #include "hatchbrush.h"
 #include "roundedrows.h"
 #include "screencolor.h"
+#include "vectorshape.h"
 
 #include <QPainter>
 
@@ -79,6 +80,10 @@ void PaintShape(QPainter& painter, QSize box, ShapeKind kind, ShapeBrush brush,
                 QPoint hatchOrigin)
 {
     const ShapeFigure figure = FigureOf(box, kind);
+    if (DrawsVectors(painter)) {
+        PaintVectorShape(painter, figure, kind, brush, hatchOrigin);
+        return;
+    }
     const DevicePixels device(painter);
     const QRect deviceFigure = device.Map(figure.rect);
     const int line = device.LineWidth();
