@@ -39,6 +39,9 @@ constexpr Yarn Yarns[] = {
 // compass point. In the diagram the threads of opposite pairs (N+S, NE+SW, E+W,
 // SE+NW) follow one another along one spiral, and across the braid lie side by
 // side the threads 1, 3, 5, 7, then 2, 4, 6, 8, then 9 .. 15 odd, then 10 .. 16 even.
+// There is no zigzag or chevron here: a zigzag ring around this braid (four cells
+// down to the right, three up) always takes in a whole spiral and touches the next
+// ring, which is the lattice below; a chevron needs a mirror image the twist lacks.
 //
 //                                                          N  NE E  SE S  SW W  NW
 constexpr GalleryDesign Designs[] = {
