@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "nativepath.h"
+
 #include <QString>
 
 #include <stdexcept>
 
-// Raised when a pattern file cannot be written. The message names the path
-// exactly as the caller gave it; what() holds the same text in UTF-8.
+// Raised when a pattern file cannot be written. The message names the path as
+// it is shown (a byte that is not UTF-8 as U+FFFD); what() holds the same
+// text in UTF-8.
 class EIniFileException : public std::runtime_error {
 public:
-    explicit EIniFileException(const QString& path)
-        : std::runtime_error(MessageFor(path).toStdString())
+    explicit EIniFileException(const NativePath& path)
+        : std::runtime_error(MessageFor(path.DisplayText()).toStdString())
     {
     }
 

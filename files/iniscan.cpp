@@ -30,7 +30,7 @@ void FeedUnits(std::u16string_view units, IniLineScanner& scanner,
 
 } // namespace
 
-bool ScanIniFile(const QString& path, const std::function<void(const IniLine&)>& onLine)
+bool ScanIniFile(const NativePath& path, const std::function<void(const IniLine&)>& onLine)
 {
     RegularFileReader file(path);
     if (file.state() != RegularFileReader::State::Open)

@@ -3,7 +3,7 @@
 
 #include "iniline.h"
 
-#include <QString>
+#include "nativepath.h"
 
 #include <functional>
 
@@ -13,4 +13,4 @@
 // Returns false when something at the path could not be read to its end
 // (a directory, a FIFO, a device, a read error); a missing file reads as
 // empty and returns true.
-bool ScanIniFile(const QString& path, const std::function<void(const IniLine&)>& onLine);
+bool ScanIniFile(const NativePath& path, const std::function<void(const IniLine&)>& onLine);

@@ -143,7 +143,6 @@ void IniText::AddLine(std::u16string text, std::u16string end)
     lines_.push_back(MakeLine(std::move(text), std::move(end)));
 }
 
-// Gives a last line without a line end the text's own, before lines follow it.
 void IniText::EndLastLine()
 {
     if (!lines_.empty() && lines_.back().end.empty())

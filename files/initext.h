@@ -37,6 +37,9 @@ public:
     };
     void SetValues(std::string_view section, const std::vector<Entry>& entries);
 
+    // Gives a last line without a line end the text's own.
+    void EndLastLine();
+
 private:
     struct Line {
         std::u16string text;  // without its line end
@@ -47,7 +50,6 @@ private:
 
     Line MakeLine(std::u16string text, std::u16string end);
     void AddLine(std::u16string text, std::u16string end);
-    void EndLastLine();
     std::optional<std::size_t> FindSection(std::string_view section) const;
 
     std::vector<Line> lines_;

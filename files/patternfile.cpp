@@ -2,17 +2,15 @@
 #include "patternfile.h"
 
 #include "colorvalue.h"
+#include "filesaving.h"
 #include "iniscan.h"
 #include "initext.h"
-#include "regularfile.h"
-
-#include <QSaveFile>
-
-#include <unistd.h>
+#include "linktarget.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -99,44 +97,27 @@ private:
     SectionValues* current_ = nullptr;
 };
 
-// The file as it stands, to be changed; a missing file is an empty text.
-IniText LoadForUpdate(const QString& path)
+// The file's text with the 79 values of 'state', everything else as it was;
+// a last line without a line end gets one, as the Windows profile functions
+// give it.
+std::string WithDesign(std::string_view oldContent, const PatternState& state)
 {
-    RegularFileReader file(path);
-    if (file.state() == RegularFileReader::State::Missing)
-        return {};
-    if (file.state() == RegularFileReader::State::Refused)
-        throw EIniFileException(path);
-    const std::optional<std::string> bytes = file.ReadAll();
-    if (!bytes)
-        throw EIniFileException(path);
-    return IniText::FromBytes(*bytes);
-}
-
-// Replaces the file's content in one step: QSaveFile writes a temporary file
-// beside it and renames it over the target (through a symbolic link, keeping
-// the permissions), or removes it on failure. Where the folder takes no new
-// file but the file itself is writable, it writes the file in place.
-bool ReplaceContent(const QString& path, const std::string& bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A small write only fills QSaveFile's buffer; the real write comes with
-    // the flush, and Qt 6.4's commit() ignores a flush that fails (a full
-    // disk) and puts the cut-short file in place. So flush here, and sync
-    // here too, as commit() ignores a failed sync as well. A QSaveFile
-    // destroyed without commit() discards what it wrote.
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.flush() || ::fdatasync(file.handle()) != 0)
-        return false;
-    return file.commit();
+    IniText text = IniText::FromBytes(oldContent);
+    std::vector<IniText::Entry> cells;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        cells.push_back({KeyName(CellSection, cell), FormatColorValue(state.CellColor(cell))});
+    text.SetValues(CellSection.section, cells);
+    std::vector<IniText::Entry> threads;
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        threads.push_back({KeyName(ThreadSection, thread), FormatColorValue(state.ThreadColor(thread))});
+    text.SetValues(ThreadSection.section, threads);
+    text.EndLastLine();
+    return text.ToBytes();
 }
 
 } // namespace
 
-void ReadPatternFile(const QString& path, PatternState& state)
+void ReadPatternFile(const NativePath& path, PatternState& state)
 {
     PatternCollector found;
     if (!ScanIniFile(path, [&found](const IniLine& line) { found.Take(line); }))
@@ -148,18 +129,15 @@ void ReadPatternFile(const QString& path, PatternState& state)
         state.SetThreadColor(thread, found.threads.Value(thread));
 }
 
-void WritePatternFile(const QString& path, const PatternState& state)
+void WritePatternFile(const NativePath& path, const PatternState& state)
 {
-    IniText text = LoadForUpdate(path);
-    std::vector<IniText::Entry> cells;
-    for (int cell = 1; cell <= CellCount; ++cell)
-        cells.push_back({KeyName(CellSection, cell), FormatColorValue(state.CellColor(cell))});
-    text.SetValues(CellSection.section, cells);
-    std::vector<IniText::Entry> threads;
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        threads.push_back({KeyName(ThreadSection, thread), FormatColorValue(state.ThreadColor(thread))});
-    text.SetValues(ThreadSection.section, threads);
-
-    if (!ReplaceContent(path, text.ToBytes()))
+    bool saved = false;
+    try {
+        saved = SaveFile(FinalLinkTarget(path),
+                         [&state](std::string_view old) { return WithDesign(old, state); });
+    } catch (const std::exception&) {
+        saved = false;  // out of memory, say: the file is as it was
+    }
+    if (!saved)
         throw EIniFileException(path);
 }

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "regularfile.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-RegularFileReader::RegularFileReader(const QString& path)
+RegularFileReader::RegularFileReader(const NativePath& path)
 {
     // O_NONBLOCK keeps open() from waiting for a FIFO's writer; for a
     // regular file it changes nothing.
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd_ = ::open(path.CString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         state_ = errno == ENOENT ? State::Missing : State::Refused;
         return;

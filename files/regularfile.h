@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include "nativepath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,7 @@ public:
         Refused,  // something is there (or the way to it fails) that cannot be read as a file
     };
 
-    explicit RegularFileReader(const QString& path);
+    explicit RegularFileReader(const NativePath& path);
     ~RegularFileReader();
     RegularFileReader(const RegularFileReader&) = delete;
     RegularFileReader& operator=(const RegularFileReader&) = delete;

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Start-up: the toolkit, the one main window, the message loop.
+// Start-up: the command line, then either the toolkit, the one main window and
+// the message loop, or an export without a window.
+#include "commandline.h"
+#include "designexport.h"
+#include "nativepath.h"
 #include "nosettings.h"
+#include "offscreenapplication.h"
 #include "productsettings.h"
 #include "qtplatformservices.h"
 #include "tform1.h"
@@ -10,11 +15,24 @@
 #include <QLocale>
 #include <QTranslator>
 
-int main(int argc, char* argv[])
+#include <cstdio>
+
+namespace {
+
+void NameTheApplication()
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Kumi16");
-    QApplication::setApplicationVersion(ProgramVersion);
+    QGuiApplication::setApplicationName("Kumi16");
+    QGuiApplication::setApplicationVersion(ProgramVersion);
+}
+
+// The window, with the file given at start opened in it as a drop opens one.
+// Qt is given no arguments: the command line is ours alone.
+int RunWindow(char* program, const std::optional<QByteArray>& file)
+{
+    int appArgc = 1;
+    char* appArgv[] = {program, nullptr};
+    QApplication app(appArgc, appArgv);
+    NameTheApplication();
     QGuiApplication::setDesktopFileName(DesktopEntryId);
     KeepNoSettings();
 
@@ -26,8 +44,41 @@ int main(int argc, char* argv[])
     QtPlatformServices platform;
     TForm1 form(platform);
     Form1 = &form;
+    if (file)
+        form.OpenFileGivenAtStart(NativePath::FromBytes(AbsolutePath(*file)));
     form.show();
     const int result = app.exec();
     Form1 = nullptr;
     return result;
+}
+
+// No window and no display.
+int RunExport(char* program, const CommandLine& line)
+{
+    OffscreenApplication app(program);
+    NameTheApplication();
+    return ExportDesign({.output = line.exportTo, .designPath = *line.file, .size = line.size});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const CommandLine line = ParseCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(UsageText()), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("kumi16 %s\n", ProgramVersion);
+        return 0;
+    case CommandLine::Action::UsageError:
+        std::fprintf(stderr, "kumi16: %s\n%s", qPrintable(line.error), qPrintable(UsageText()));
+        return 2;
+    case CommandLine::Action::Export:
+        return RunExport(argv[0], line);
+    case CommandLine::Action::Window:
+        break;
+    }
+    return RunWindow(argv[0], line.file);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogcomponents.h"
+#include "nativepath.h"
 #include "patternlistener.h"
 #include "patternstate.h"
 
@@ -63,9 +64,11 @@ public:
     TLabel* Label7 = nullptr;
     QAction* N9 = nullptr;
 
-    // The document: the file opened or dropped last.
-    QString CurrentFile;
-    bool HasCurrentFile = false;
+    // The document: the file opened or dropped last, which Save writes.
+    const NativePath& CurrentFile() const { return currentFile_; }
+    bool HasCurrentFile() const { return hasCurrentFile_; }
+    // Reads the design at 'path' and makes it the current file, as Open does.
+    void OpenPatternFile(const NativePath& path);
 
     // Event handlers, bound by the form's event table.
     void FormCreate();
@@ -101,7 +104,9 @@ public:
     void N9Click(QObject* Sender);
     void N7Click(QObject* Sender);
     // Files dropped from the desktop: only the first one is opened.
-    void WMDropFiles(const QStringList& droppedFiles);
+    void WMDropFiles(const QList<NativePath>& droppedFiles);
+    // A file named on the command line, opened as a drop of that file opens it.
+    void OpenFileGivenAtStart(const NativePath& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,14 +119,15 @@ private:
     void CurrentColorChanged() override;
 
     void RecolorFromMarker(int threadNumber);
-    void OpenPatternFile(const QString& path);
-    void SavePatternFile(const QString& path);
+    void SavePatternFile(const NativePath& path);
     void PlaceOnDesktop();
 
     PlatformServices& platform_;
     PatternState state_;
     QWidget* clientArea_ = nullptr;
     bool placed_ = false;
+    NativePath currentFile_;
+    bool hasCurrentFile_ = false;
 };
 
 // The application's one main window.

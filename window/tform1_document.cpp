@@ -32,31 +32,32 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-QStringList LocalFiles(const QMimeData* data)
+// The dropped local files, each by its exact bytes.
+QList<NativePath> LocalFiles(const QMimeData* data)
 {
-    QStringList files;
+    QList<NativePath> files;
     if (!data)
         return files;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
+        if (NativePath path = NativePath::FromFileUrl(url); !path.IsEmpty())
+            files << path;
     }
     return files;
 }
 
 } // namespace
 
-void TForm1::OpenPatternFile(const QString& path)
+void TForm1::OpenPatternFile(const NativePath& path)
 {
-    setWindowTitle(CaptionFor(path));
+    setWindowTitle(CaptionFor(path.DisplayText()));
     ReadPatternFile(path, state_);
-    CurrentFile = path;
-    HasCurrentFile = true;
+    currentFile_ = path;
+    hasCurrentFile_ = true;
 }
 
 // A failed write ends the command; the design, the caption and the current
 // file stay as they were, and so does the file on disk.
-void TForm1::SavePatternFile(const QString& path)
+void TForm1::SavePatternFile(const NativePath& path)
 {
     try {
         WritePatternFile(path, state_);
@@ -74,11 +75,11 @@ void TForm1::N3Click(QObject*)
 
 void TForm1::N10Click(QObject* Sender)
 {
-    if (!HasCurrentFile) {
+    if (!hasCurrentFile_) {
         N2Click(Sender);
         return;
     }
-    SavePatternFile(CurrentFile);
+    SavePatternFile(currentFile_);
 }
 
 void TForm1::N2Click(QObject*)
@@ -87,10 +88,15 @@ void TForm1::N2Click(QObject*)
         SavePatternFile(SaveDialog1.FileName);
 }
 
-void TForm1::WMDropFiles(const QStringList& droppedFiles)
+void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)
 {
     if (!droppedFiles.isEmpty())
         OpenPatternFile(droppedFiles.constFirst());
+}
+
+void TForm1::OpenFileGivenAtStart(const NativePath& path)
+{
+    WMDropFiles({path});
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
@@ -101,7 +107,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event)
 
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const QStringList files = LocalFiles(event->mimeData());
+    const QList<NativePath> files = LocalFiles(event->mimeData());
     if (files.isEmpty())
         return;
     event->acceptProposedAction();

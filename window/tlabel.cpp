@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tlabel.h"
 
-#include "screencolor.h"
+#include "labeltext.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 TLabel::TLabel(QWidget* parent) : ClickableControl(parent)
@@ -33,8 +32,7 @@ void TLabel::SetFontColor(TColor color)
 
 void TLabel::FitToText()
 {
-    const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(caption_), metrics.height());
+    resize(LabelSize(font(), caption_));
     update();
 }
 
@@ -42,8 +40,7 @@ void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(ScreenColor(fontColor_));
-    painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    PaintLabelText(painter, caption_, fontColor_);
 }
 
 void TLabel::enterEvent(QEnterEvent*) { emit MouseEnter(); }

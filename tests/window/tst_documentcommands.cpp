@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <dirent.h>
+#include <optional>
+#include <unistd.h>
+
 namespace {
 
 const QString Suffix = " - Составление узора кумихимо из 16 ниток";
@@ -34,13 +38,33 @@ QByteArray ReadBytes(const QString& path)
 }
 
 // A design file whose every cell and thread holds 'color'.
-void WriteDesign(const QString& path, TColor color)
+void WriteDesign(const NativePath& path, TColor color)
 {
     PatternState state;
     for (int t = 1; t <= ThreadCount; ++t)
         state.RecolorThread(t, color);
     WritePatternFile(path, state);
 }
+
+// The names in a folder as the file system holds them, not as QDir shows them.
+QList<QByteArray> NativeNames(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = dir ? ::readdir(dir) : nullptr) {
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            names << entry->d_name;
+    }
+    if (dir)
+        ::closedir(dir);
+    return names;
+}
+
+// QTemporaryDir cannot remove a name that is not UTF-8.
+struct RemovedOnExit {
+    NativePath path;
+    ~RemovedOnExit() { ::unlink(path.CString()); }
+};
 
 void Drop(QWidget* target, const QList<QUrl>& urls)
 {
@@ -62,7 +86,12 @@ private slots:
     // As the program does at start-up: the real file dialog would otherwise
     // keep its history in the user's QtProject.conf.
     void initTestCase() { KeepNoSettings(); }
-    void init() { QVERIFY(dir_.isValid()); }
+    // Each test starts in an empty folder of its own.
+    void init()
+    {
+        dir_.emplace();
+        QVERIFY(dir_->isValid());
+    }
 
     void cancelledDialogsChangeNothing();
     void saveWithoutACurrentFileAsksEveryTime();
@@ -71,14 +100,17 @@ private slots:
     void openingANameThatDoesNotExistGives100AndSaveCreatesIt();
     void dropOpensTheFirstFileOverAnyControl();
     void dropWithoutALocalFileChangesNothing();
+    void droppedNameThatIsNotUtf8IsTheFileReadAndSaved();
+    void fileGivenAtStartOpensAsADropDoes_data();
+    void fileGivenAtStartOpensAsADropDoes();
     void failedSaveShowsTheErrorAndKeepsEverything_data();
     void failedSaveShowsTheErrorAndKeepsEverything();
     void captionShowsAPathWithThePlaceholderText();
     void realFileDialogTakesATypedName();
 
 private:
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+    std::optional<QTemporaryDir> dir_;
 };
 
 void TestDocumentCommands::cancelledDialogsChangeNothing()
@@ -90,9 +122,9 @@ void TestDocumentCommands::cancelledDialogsChangeNothing()
     f.form.N10->trigger();
     QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save", "save"}));
     QCOMPARE(f.form.windowTitle(), InitialCaption);
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(2), Red);
-    QVERIFY(QDir(dir_.path()).isEmpty());
+    QVERIFY(QDir(dir_->path()).isEmpty());
 }
 
 void TestDocumentCommands::saveWithoutACurrentFileAsksEveryTime()
@@ -104,7 +136,7 @@ void TestDocumentCommands::saveWithoutACurrentFileAsksEveryTime()
     f.form.N10->trigger();  // Save As did not make the file current
     QCOMPARE(f.platform.fileDialogs, (QStringList{"save", "save", "save"}));
     QCOMPARE(f.platform.fileNamesOffered, (QStringList{"", Path("new.kumi"), Path("new.kumi")}));
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.windowTitle(), InitialCaption);
     QVERIFY(ReadBytes(Path("new.kumi")).startsWith("[Pattern]\r\nCell-1=16777215\r\n"));
 }
@@ -124,7 +156,7 @@ void TestDocumentCommands::saveWritesTheOpenedFileNotTheSavedAsOne()
     f.platform.saveAnswer = Path("b.kumi");
     f.form.N2->trigger();
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
-    QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
 
     PatternState b;
     ReadPatternFile(Path("b.kumi"), b);
@@ -186,8 +218,8 @@ void TestDocumentCommands::dropOpensTheFirstFileOverAnyControl()
                             QUrl::fromLocalFile(Path("notes.txt"))});
     QCOMPARE(f.form.windowTitle(), Path("first.kumi") + Suffix);
     QCOMPARE(f.form.State().ThreadColor(1), Green);
-    QCOMPARE(f.form.CurrentFile, Path("first.kumi"));
-    QVERIFY(f.form.HasCurrentFile);
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("first.kumi"));
+    QVERIFY(f.form.HasCurrentFile());
 
     // Any name is read all the same.
     Drop(f.form.Stanok, {QUrl::fromLocalFile(Path("notes.txt"))});
@@ -207,8 +239,63 @@ void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
     Drop(f.form.Client(), {QUrl("http://kumi.test/pattern.kumi")});
     Drop(f.form.Client(), {});
     QCOMPARE(f.form.windowTitle(), InitialCaption);
-    QVERIFY(!f.form.HasCurrentFile);
+    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(4), Red);
+}
+
+void TestDocumentCommands::droppedNameThatIsNotUtf8IsTheFileReadAndSaved()
+{
+    const NativePath latin1 = NativePath::FromBytes(QFile::encodeName(dir_->path()) + "/caf\xe9.kumi");
+    const RemovedOnExit remove{latin1};
+    WriteDesign(latin1, Green);
+    FormFixture f;
+    Drop(f.form.Client(), {QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(
+                                                 QFile::encodeName(dir_->path()), "/") + "/caf%E9.kumi")});
+    QCOMPARE(f.form.State().ThreadColor(7), Green);
+    QCOMPARE(f.form.CurrentFile(), latin1);
+    QCOMPARE(f.form.windowTitle(), Path(u"caf\uFFFD.kumi"_qs) + Suffix);
+
+    f.form.State().RecolorThread(7, Red);
+    f.form.N10->trigger();
+    PatternState saved;
+    ReadPatternFile(latin1, saved);
+    QCOMPARE(saved.ThreadColor(7), Red);
+    QCOMPARE(NativeNames(dir_->path()), QList<QByteArray>{"caf\xe9.kumi"});  // no "caf\uFFFD.kumi"
+    QVERIFY(f.platform.errorBoxes.isEmpty());
+}
+
+void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("a design") << QByteArray("design.kumi");
+    QTest::newRow("a name that does not exist") << QByteArray("missing.kumi");
+    QTest::newRow("a design whose name is not UTF-8") << QByteArray("caf\xe9.kumi");
+}
+
+void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
+{
+    QFETCH(QByteArray, name);
+    const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
+    const NativePath path = NativePath::FromBytes(folder + name);
+    const RemovedOnExit remove{path};
+    if (name != "missing.kumi")
+        WriteDesign(path, Green);
+    FormFixture dropped;
+    Drop(dropped.form.Client(), {QUrl::fromEncoded("file://" + (folder + name).toPercentEncoding("/"))});
+    FakePlatform platform;
+    TForm1 given(platform);  // not shown yet, as at start-up
+    given.OpenFileGivenAtStart(path);
+
+    QCOMPARE(given.windowTitle(), path.DisplayText() + Suffix);
+    QCOMPARE(given.windowTitle(), dropped.form.windowTitle());
+    QCOMPARE(given.CurrentFile(), path);
+    QCOMPARE(dropped.form.CurrentFile().Bytes(), path.Bytes());  // the same file as dropped
+    QVERIFY(given.HasCurrentFile());
+    const TColor expected = name == "missing.kumi" ? 100 : Green;
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(given.Shape[n]->BrushColor(), expected);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QCOMPARE(given.thread[t]->BrushColor(), expected);
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
@@ -224,7 +311,7 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
 {
     QFETCH(QString, target);
     QFETCH(QString, text);
-    QDir(dir_.path()).mkpath("folder");
+    QDir(dir_->path()).mkpath("folder");
     WriteDesign(Path("a.kumi"), Green);
     const QByteArray before = ReadBytes(Path("a.kumi"));
 
@@ -239,7 +326,7 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
              QStringList{QGuiApplication::applicationDisplayName() + "|" + text.arg(Path(target))});
     QCOMPARE(f.form.State().ThreadColor(9), Red);
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
-    QCOMPARE(f.form.CurrentFile, Path("a.kumi"));
+    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
     QCOMPARE(ReadBytes(Path("a.kumi")), before);
     QVERIFY(f.form.isVisible());
 }
@@ -257,7 +344,7 @@ void TestDocumentCommands::realFileDialogTakesATypedName()
     QtPlatformServices platform;
     TSaveDialog save{.OverwritePrompt = true};
     TOpenDialog open;
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(dir_->path());
 
     // Runs after the dialog is up: types a name into it and confirms.
     auto typeName = [](const QString& name) {

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "colourlegend.h"
+
+#include "patternstate.h"
+#include "screencolor.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+std::vector<LegendEntry> ThreadColourLegend(const PatternState& state)
+{
+    std::vector<LegendEntry> legend;
+    for (int thread = 1; thread <= ThreadCount; ++thread) {
+        const QColor colour = ScreenColor(state.ThreadColor(thread));
+        const auto same = std::find_if(legend.begin(), legend.end(),
+                                       [&](const LegendEntry& e) { return e.colour == colour; });
+        if (same != legend.end())
+            same->threads.push_back(thread);
+        else
+            legend.push_back({colour, {thread}});
+    }
+    return legend;
+}
+
+QString ColourCode(const QColor& colour)
+{
+    return colour.name(QColor::HexRgb).toUpper();
+}
+
+QString SlotList(const std::vector<int>& threads)
+{
+    QStringList parts;
+    for (std::size_t first = 0; first < threads.size();) {
+        std::size_t last = first;
+        while (last + 1 < threads.size() && threads[last + 1] == threads[last] + 1)
+            ++last;
+        if (last - first >= 2) {
+            parts << QString("%1–%2").arg(threads[first]).arg(threads[last]);
+        } else {
+            for (std::size_t i = first; i <= last; ++i)
+                parts << QString::number(threads[i]);
+        }
+        first = last + 1;
+    }
+    return parts.join(", ");
+}
+
+QString ThreadCountText(int count)
+{
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    if (last == 1 && lastTwo != 11)
+        return QString("%1 нить").arg(count);
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return QString("%1 нити").arg(count);
+    return QString("%1 нитей").arg(count);
+}
+
+int CellsUnlikeTheirThread(const PatternState& state)
+{
+    int unlike = 0;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (ScreenColor(state.CellColor(cell)) != ScreenColor(state.ThreadColor(ThreadMap[cell])))
+            ++unlike;
+    return unlike;
+}

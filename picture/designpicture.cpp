@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "designpicture.h"
+
+#include "fontdef.h"
+#include "formdescription.h"
+#include "patternstate.h"
+#include "labeltext.h"
+#include "shapepainter.h"
+
+#include <QPainter>
+
+#include <optional>
+
+namespace {
+
+// The number a control's name ends with: 20 for "Shape20", 7 for "thread7".
+int NumberInName(const QString& name, QLatin1StringView prefix)
+{
+    return name.startsWith(prefix) ? name.mid(prefix.size()).toInt() : 0;
+}
+
+// The part of the picture a control belongs to, or nothing for the window's own.
+std::optional<DesignPart> PartOf(const ControlDef& def)
+{
+    if (def.name == "Stanok" || def.name == "Label6"
+        || NumberInName(def.name, QLatin1StringView("thread")))
+        return DesignPart::Disk;
+    if (NumberInName(def.name, QLatin1StringView("Shape")))
+        return DesignPart::Diagram;
+    return std::nullopt;
+}
+
+// How a shape of the picture is filled: the disk as the window has it, cells and
+// markers in the design's colours.
+ShapeBrush DesignBrush(const ControlDef& def, const PatternState& state)
+{
+    if (const int cell = NumberInName(def.name, QLatin1StringView("Shape")))
+        return ShapeBrush{state.CellColor(cell)};
+    if (const int thread = NumberInName(def.name, QLatin1StringView("thread")))
+        return ShapeBrush{state.ThreadColor(thread)};
+    return ShapeBrush{def.brush, def.brushStyle};
+}
+
+QPoint ParentOrigin(const ControlDef& def)
+{
+    for (const ControlDef& parent : FormControls())
+        if (!def.parent.isEmpty() && parent.name == def.parent)
+            return parent.box.topLeft();
+    return {};
+}
+
+const ControlDef& ControlNamed(const QString& name)
+{
+    for (const ControlDef& def : FormControls())
+        if (def.name == name)
+            return def;
+    qFatal("no control named %s", qPrintable(name));
+}
+
+QRect FigureInClientArea(const ControlDef& def)
+{
+    return FigureOf(def.box.size(), def.shape).rect.translated(def.box.topLeft() + ParentOrigin(def));
+}
+
+void PaintShapeControl(QPainter& painter, const ControlDef& def, const PatternState& state)
+{
+    const QPoint origin = def.box.topLeft() + ParentOrigin(def);
+    painter.save();
+    painter.translate(origin);
+    // Hatches line up with the client area, as in the window.
+    PaintShape(painter, def.box.size(), def.shape, DesignBrush(def, state), -origin);
+    painter.restore();
+}
+
+void PaintLabelControl(QPainter& painter, const ControlDef& def)
+{
+    painter.save();
+    painter.translate(def.box.topLeft() + ParentOrigin(def));
+    painter.setFont(MakeFont(*def.font));
+    PaintLabelText(painter, def.text, clWindowText);
+    painter.restore();
+}
+
+// The boxes of a part's shapes.
+QRect PartArea(DesignPart part)
+{
+    QRect area;
+    for (const ControlDef& def : FormControls())
+        if (def.kind == ControlKind::Shape && PartOf(def) == part)
+            area |= def.box.translated(ParentOrigin(def));
+    return area;
+}
+
+} // namespace
+
+QRect DesignPictureArea()
+{
+    return DesignDiagramArea() | DesignDiskArea();
+}
+
+QRect DesignDiagramArea()
+{
+    return PartArea(DesignPart::Diagram);
+}
+
+QRect DesignDiskArea()
+{
+    return PartArea(DesignPart::Disk);
+}
+
+// In creation order, as the window paints: "Старт" comes after the disk and the
+// markers it overlaps.
+void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart part)
+{
+    for (const ControlDef& def : FormControls()) {
+        if (PartOf(def) != part)
+            continue;
+        if (def.kind == ControlKind::Shape)
+            PaintShapeControl(painter, def, state);
+        else
+            PaintLabelControl(painter, def);
+    }
+}
+
+void PaintDesignPicture(QPainter& painter, const PatternState& state)
+{
+    PaintDesignPart(painter, state, DesignPart::Disk);
+    PaintDesignPart(painter, state, DesignPart::Diagram);
+}
+
+QRect DiskFigure()
+{
+    return FigureInClientArea(ControlNamed("Stanok"));
+}
+
+QRect ThreadMarkerFigure(int thread)
+{
+    return FigureInClientArea(ControlNamed(QString("thread%1").arg(thread)));
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QRect>
+
+class PatternState;
+class QPainter;
+
+// The design as the window shows it, without the window around it: the braiding
+// disk with its 16 thread markers and the word "Старт", and the braid diagram of
+// 63 cells. Drawn by the window's own tables and shape painter, in the window's
+// client-area coordinates, so every picture of a design matches the window.
+
+// The two halves of the picture, which a sheet may place and scale apart.
+enum class DesignPart { Disk, Diagram };
+
+// The part of the client area the picture covers: the diagram's cells and the disk.
+QRect DesignPictureArea();
+// Its two parts, which do not overlap: the 63 cells of the braid diagram, and the
+// disk with its markers and "Старт".
+QRect DesignDiagramArea();
+QRect DesignDiskArea();
+
+// Paints the picture with the painter's current transformation; what lies
+// outside the shapes is left untouched (transparent on a cleared image).
+void PaintDesignPicture(QPainter& painter, const PatternState& state);
+void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart part);
+
+// Where the window draws the disk's circle and the square of thread t's marker
+// (1..16), in client-area coordinates.
+QRect DiskFigure();
+QRect ThreadMarkerFigure(int thread);

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QSize>
+
+#include <optional>
+
+class QPainter;
+
+// How large an exported picture is: by default the window's own scale, one
+// pixel per pixel of the window; with --size N, N pixels along the longer side.
+// The command line takes the same range (MaxExportSize).
+inline constexpr int MinPictureSide = 1;
+inline constexpr int MaxPictureSide = 4096;
+
+bool IsPictureSide(int longerSide);
+QSize ExportedPictureSize(std::optional<int> longerSide);
+
+// Sets the painter up so that the design picture fills a picture of that size.
+void FitDesignPicture(QPainter& painter, QSize pictureSize);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "sheetlayout.h"
+
+#include "designpicture.h"
+
+namespace {
+
+// Window pixels to millimetres, with the window point 'anchor' landing on 'at'.
+QTransform ScaledAt(QPointF anchor, QPointF at)
+{
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y())
+           * QTransform::fromScale(Sheet::MmPerPixel, Sheet::MmPerPixel)
+           * QTransform::fromTranslate(at.x(), at.y());
+}
+
+} // namespace
+
+QTransform SheetDiskTransform()
+{
+    return ScaledAt(QRectF(DiskFigure()).center(), Sheet::DiskCentre);
+}
+
+QTransform SheetDiagramTransform()
+{
+    return ScaledAt(DesignDiagramArea().topLeft(), Sheet::DiagramTopLeft);
+}

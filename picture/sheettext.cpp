@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "sheettext.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Fonts take whole pixel sizes; text is laid out in hundredths of a
+// millimetre so that sizes and advances keep their precision.
+constexpr double TextUnitsPerMm = 100;
+constexpr double MmPerPoint = 25.4 / 72;
+
+QFont SheetFont(TextStyle style)
+{
+    QFont font;
+    font.setFamilies(style.monospace ? QStringList{"Liberation Mono", "DejaVu Sans Mono"}
+                                     : QStringList{"Liberation Sans", "DejaVu Sans"});
+    font.setStyleHint(style.monospace ? QFont::TypeWriter : QFont::SansSerif);
+    font.setBold(style.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(int(std::lround(style.points * MmPerPoint * TextUnitsPerMm)));
+    return font;
+}
+
+// Runs 'draw' with the painter in text units, its origin at 'origin' (mm).
+template <typename Draw>
+void InTextUnits(QPainter& painter, QPointF origin, TextStyle style, Draw draw)
+{
+    painter.save();
+    painter.translate(origin);
+    painter.scale(1 / TextUnitsPerMm, 1 / TextUnitsPerMm);
+    painter.setFont(SheetFont(style));
+    painter.setPen(Qt::black);
+    draw();
+    painter.restore();
+}
+
+} // namespace
+
+void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text, TextStyle style)
+{
+    InTextUnits(painter, baseline, style, [&] { painter.drawText(QPointF(0, 0), text); });
+}
+
+void DrawTextInBox(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                   const QString& text, TextStyle style)
+{
+    const QRectF scaled(0, 0, box.width() * TextUnitsPerMm, box.height() * TextUnitsPerMm);
+    InTextUnits(painter, box.topLeft(), style, [&] {
+        painter.drawText(scaled, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
+    });
+}

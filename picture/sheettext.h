@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// Type on the set-up sheet: sizes in points, positions in the sheet's
+// millimetres. Liberation Sans (or DejaVu Sans), both with Cyrillic letters;
+// codes of colours in Liberation Mono so that their digits line up.
+struct TextStyle {
+    double points;
+    bool bold = false;
+    bool monospace = false;
+};
+
+// One line of text with the left end of its baseline at 'baseline'.
+void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text, TextStyle style);
+
+// One line of text placed in a box by the alignment flags.
+void DrawTextInBox(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                   const QString& text, TextStyle style);

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "colourlegend.h"
+#include "patternstate.h"
+
+#include <QTest>
+
+class TestColourLegend : public QObject {
+    Q_OBJECT
+
+private slots:
+    void groupsThreadsByTheColourTheyPrintIn();
+    void listsSlots_data();
+    void listsSlots();
+    void countsThreadsInRussian_data();
+    void countsThreadsInRussian();
+    void countsCellsUnlikeTheirThread();
+};
+
+namespace {
+
+constexpr TColor Red = 0x0000C8;
+constexpr TColor Navy = 0x782814;
+const QColor InactiveCaptionGradient(215, 228, 242);  // system colour 28's default
+
+} // namespace
+
+// Entries in the order of their first thread; a system colour and the RGB value
+// it draws in are one colour.
+void TestColourLegend::groupsThreadsByTheColourTheyPrintIn()
+{
+    PatternState state;
+    for (int t : {9, 1, 2, 10})
+        state.RecolorThread(t, Red);
+    state.RecolorThread(4, Navy);
+    state.RecolorThread(5, clGradientInactiveCaption);
+    state.RecolorThread(6, 0xF2E4D7);  // 215, 228, 242 written as RGB
+
+    const std::vector<LegendEntry> legend = ThreadColourLegend(state);
+    QCOMPARE(legend.size(), std::size_t(4));
+    QCOMPARE(legend[0].colour, QColor(0xC8, 0, 0));
+    QCOMPARE(legend[0].threads, (std::vector<int>{1, 2, 9, 10}));
+    QCOMPARE(legend[1].colour, QColor(Qt::white));
+    QCOMPARE(legend[1].threads, (std::vector<int>{3, 7, 8, 11, 12, 13, 14, 15, 16}));
+    QCOMPARE(legend[2].threads, (std::vector<int>{4}));
+    QCOMPARE(ColourCode(legend[2].colour), QString("#142878"));
+    QCOMPARE(legend[3].colour, InactiveCaptionGradient);
+    QCOMPARE(legend[3].threads, (std::vector<int>{5, 6}));
+}
+
+void TestColourLegend::listsSlots_data()
+{
+    QTest::addColumn<std::vector<int>>("threads");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one") << std::vector<int>{7} << "7";
+    QTest::newRow("two in a row stay apart") << std::vector<int>{1, 2} << "1, 2";
+    QTest::newRow("three in a row") << std::vector<int>{3, 4, 5} << "3–5";
+    QTest::newRow("runs and single ones") << std::vector<int>{1, 2, 4, 5, 6, 7, 9, 16}
+                                          << "1, 2, 4–7, 9, 16";
+    QTest::newRow("all") << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}
+                         << "1–16";
+}
+
+void TestColourLegend::listsSlots()
+{
+    QFETCH(std::vector<int>, threads);
+    QFETCH(QString, expected);
+    QCOMPARE(SlotList(threads), expected);
+}
+
+void TestColourLegend::countsThreadsInRussian_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    for (int n : {1, 21})
+        QTest::addRow("%d", n) << n << QString("%1 нить").arg(n);
+    for (int n : {2, 3, 4, 22})
+        QTest::addRow("%d", n) << n << QString("%1 нити").arg(n);
+    for (int n : {5, 11, 12, 14, 16, 20})
+        QTest::addRow("%d", n) << n << QString("%1 нитей").arg(n);
+}
+
+void TestColourLegend::countsThreadsInRussian()
+{
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(ThreadCountText(count), expected);
+}
+
+void TestColourLegend::countsCellsUnlikeTheirThread()
+{
+    PatternState state;
+    QCOMPARE(CellsUnlikeTheirThread(state), 0);
+    state.SetThreadColor(6, Red);  // thread 6 has five cells
+    state.SetCellColor(4, Navy);   // a cell of thread 1
+    QCOMPARE(CellsUnlikeTheirThread(state), 6);
+    state.RecolorThread(6, clGradientInactiveCaption);
+    state.SetThreadColor(6, 0xF2E4D7);  // draws as its cells do
+    QCOMPARE(CellsUnlikeTheirThread(state), 1);
+}
+
+QTEST_MAIN(TestColourLegend)
+#include "tst_colourlegend.moc"

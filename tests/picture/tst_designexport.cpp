@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: MIT
+#include "designexport.h"
+#include "designpicture.h"
+#include "formdescription.h"
+#include "patternfile.h"
+#include "screencolor.h"
+#include "sheetlayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+TColor Rgb(int r, int g, int b)
+{
+    return r | g << 8 | b << 16;
+}
+
+// Every thread's cells in a colour of their own and its marker in another, as
+// a loaded file may have it, so that no shape can pass for another.
+TColor CellColourOf(int thread)
+{
+    return Rgb(thread * 15, 250 - thread * 12, 40 + thread * 11);
+}
+TColor MarkerColourOf(int thread)
+{
+    return Rgb(250 - thread * 13, thread * 14, 90);
+}
+
+PatternState ThreadsToldApart()
+{
+    PatternState state;
+    for (int t = 1; t <= ThreadCount; ++t) {
+        state.RecolorThread(t, CellColourOf(t));
+        state.SetThreadColor(t, MarkerColourOf(t));
+    }
+    return state;
+}
+
+// Where the window draws cell n, in client-area coordinates.
+QRect CellBox(int cell)
+{
+    QPoint panel;
+    for (const ControlDef& def : FormControls()) {
+        if (def.name == "GroupBox1")
+            panel = def.box.topLeft();
+        if (def.name == QString("Shape%1").arg(cell))
+            return def.box.translated(panel);
+    }
+    return {};
+}
+
+// A client-area point as a pixel of a picture whose longer side is 'side'.
+QPoint PicturePixel(QPointF client, int side)
+{
+    const QRect area = DesignPictureArea();
+    const double scale = double(side) / area.width();
+    return ((client - area.topLeft()) * scale).toPoint();
+}
+
+// A folder with the design file in it; exports go beside it.
+struct ExportFixture {
+    QTemporaryDir dir;
+    QString design = dir.filePath("pattern.kumi");
+
+    explicit ExportFixture(const PatternState& state = ThreadsToldApart())
+    {
+        WritePatternFile(design, state);
+    }
+
+    int Export(const QString& output, std::optional<int> size = std::nullopt) const
+    {
+        return ExportDesign({output, QFile::encodeName(design), size});
+    }
+
+    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden); }
+};
+
+// What the code under test writes to stderr while it runs.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        file_.open();
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    QString Take()
+    {
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        file_.seek(0);
+        return QString::fromUtf8(file_.readAll());
+    }
+
+private:
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+} // namespace
+
+class TestDesignExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pngShowsTheDesignsColours_data();
+    void pngShowsTheDesignsColours();
+    void svgHoldsEveryCellAndMarker();
+    void sheetIsOneA4PageWithTheDesignsText();
+    void missingDesignExportsTheMissingColour();
+    void failuresSayWhyAndLeaveNothing_data();
+    void failuresSayWhyAndLeaveNothing();
+};
+
+void TestDesignExport::pngShowsTheDesignsColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<int>>("size");
+    QTest::addColumn<QSize>("expected");
+    // The window's scale by default; --size N sets the longer side.
+    QTest::newRow("window scale") << "design.png" << std::optional<int>() << QSize(650, 435);
+    QTest::newRow("twice") << "design.png" << std::optional<int>(1300) << QSize(1300, 870);
+    QTest::newRow("small, suffix in capitals") << "design.PNG" << std::optional<int>(200)
+                                               << QSize(200, 134);
+    QTest::newRow("largest") << "design.png" << std::optional<int>(4096) << QSize(4096, 2741);
+}
+
+void TestDesignExport::pngShowsTheDesignsColours()
+{
+    QFETCH(QString, name);
+    QFETCH(std::optional<int>, size);
+    QFETCH(QSize, expected);
+    ExportFixture f;
+    QCOMPARE(f.Export(f.dir.filePath(name), size), 0);
+
+    const QImage image(f.dir.filePath(name), "PNG");
+    QCOMPARE(image.size(), expected);
+    QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // above the first cell, left of the disk
+    const int side = expected.width();
+    for (int cell : {1, 20, 37, 63})
+        QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(CellBox(cell)).center(), side))),
+                 ScreenColor(CellColourOf(ThreadMap[cell])));
+    for (int thread : {1, 2, 9, 16})
+        QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(ThreadMarkerFigure(thread)).center(), side))),
+                 ScreenColor(MarkerColourOf(thread)));
+}
+
+namespace {
+
+// How many shapes of the SVG are filled with each colour ("#rrggbb").
+QMap<QString, int> FilledShapes(QIODevice& svg)
+{
+    QMap<QString, int> shapes;
+    QStringList fills{"none"};
+    QXmlStreamReader xml(&svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"g")
+            fills << xml.attributes().value("fill").toString();
+        else if (xml.isEndElement() && xml.name() == u"g")
+            fills.removeLast();
+        else if (xml.isStartElement()
+                 && QStringList{"path", "rect", "circle", "ellipse"}.contains(xml.name()))
+            ++shapes[xml.attributes().hasAttribute("fill") ? xml.attributes().value("fill").toString()
+                                                           : fills.last()];
+    }
+    return xml.hasError() ? QMap<QString, int>{{"invalid: " + xml.errorString(), 1}} : shapes;
+}
+
+} // namespace
+
+void TestDesignExport::svgHoldsEveryCellAndMarker()
+{
+    ExportFixture f;
+    const QString output = f.dir.filePath("design.svg");
+    QCOMPARE(f.Export(output), 0);
+
+    QSvgRenderer renderer(output);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox().size(), DesignPictureArea().size());
+
+    QFile svg(output);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QMap<QString, int> shapes = FilledShapes(svg);
+    int cells = 0;
+    for (int t = 1; t <= ThreadCount; ++t) {
+        QCOMPARE(shapes.value(ScreenColor(CellColourOf(t)).name()), CellsOfThread[t].count);
+        QCOMPARE(shapes.value(ScreenColor(MarkerColourOf(t)).name()), 1);
+        cells += CellsOfThread[t].count;
+    }
+    QCOMPARE(cells, CellCount);
+}
+
+namespace {
+
+// A word pdftotext found on a page, and where: its centre in millimetres.
+struct PageWord {
+    QString text;
+    QPointF centre;
+};
+struct PdfText {
+    QList<QSizeF> pages;  // in millimetres
+    QList<PageWord> words;
+};
+
+constexpr double MmPerPoint = 25.4 / 72;
+
+double MmAttribute(const QXmlStreamReader& xml, QLatin1StringView name)
+{
+    return xml.attributes().value(name).toDouble() * MmPerPoint;
+}
+
+// The pages and words of a PDF, as poppler's pdftotext reads them (-bbox).
+PdfText ReadPdfText(const QString& pdftotext, const QString& pdf)
+{
+    QProcess process;
+    process.start(pdftotext, {"-bbox", pdf, "-"});
+    process.waitForFinished();
+    PdfText text;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page")
+            text.pages << QSizeF(MmAttribute(xml, QLatin1StringView("width")), MmAttribute(xml, QLatin1StringView("height")));
+        if (xml.name() == u"word") {
+            const QPointF centre((MmAttribute(xml, QLatin1StringView("xMin")) + MmAttribute(xml, QLatin1StringView("xMax"))) / 2,
+                                 (MmAttribute(xml, QLatin1StringView("yMin")) + MmAttribute(xml, QLatin1StringView("yMax"))) / 2);
+            text.words << PageWord{xml.readElementText(), centre};
+        }
+    }
+    return text;
+}
+
+bool HasWord(const PdfText& text, const QString& word)
+{
+    return std::any_of(text.words.begin(), text.words.end(),
+                       [&](const PageWord& w) { return w.text == word; });
+}
+
+// The thread whose marker on the sheet's disk lies nearest to a point of the page.
+int NearestMarker(QPointF pageMm)
+{
+    int nearest = 0;
+    double best = 1e9;
+    for (int t = 1; t <= ThreadCount; ++t) {
+        const QPointF marker = SheetDiskTransform().map(QRectF(ThreadMarkerFigure(t)).center());
+        if (const double d = QLineF(marker, pageMm).length(); d < best)
+            best = d, nearest = t;
+    }
+    return nearest;
+}
+
+} // namespace
+
+// One A4 page whose text says what the sheet shows: the title, each slot's
+// number beside its own marker, every thread colour's code, Russian included.
+void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    ExportFixture f;
+    const QString output = f.dir.filePath("design.pdf");
+    QCOMPARE(f.Export(output), 0);
+
+    const PdfText text = ReadPdfText(pdftotext, output);
+    QCOMPARE(text.pages.size(), 1);
+    QVERIFY(qAbs(text.pages[0].width() - 210) < 0.5 && qAbs(text.pages[0].height() - 297) < 0.5);
+    for (const char* word : {"pattern.kumi", "Старт", "Цвета", "Kumi16", "1.1.0.0"})
+        QVERIFY2(HasWord(text, QString::fromUtf8(word)), word);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QVERIFY2(HasWord(text, ScreenColor(MarkerColourOf(t)).name().toUpper()), qPrintable(QString::number(t)));
+
+    QList<int> numbered;
+    for (const PageWord& word : text.words)
+        if (word.text.toInt() && QLineF(word.centre, Sheet::DiskCentre).length() < 70)
+            if (NearestMarker(word.centre) == word.text.toInt())
+                numbered << word.text.toInt();
+    std::sort(numbered.begin(), numbered.end());
+    QCOMPARE(numbered.size(), ThreadCount);
+    QCOMPARE(numbered.first(), 1);
+    QCOMPARE(numbered.last(), ThreadCount);
+}
+
+void TestDesignExport::missingDesignExportsTheMissingColour()
+{
+    QTemporaryDir dir;
+    const QString output = dir.filePath("design.png");
+    QCOMPARE(ExportDesign({output, QFile::encodeName(dir.filePath("no such design.kumi"))}), 0);
+
+    const QImage image(output);
+    const QColor missing = ScreenColor(MissingValueColor);
+    QCOMPARE(missing, QColor(100, 0, 0));
+    const int side = image.width();
+    QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(CellBox(30)).center(), side))), missing);
+    QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(ThreadMarkerFigure(5)).center(), side))),
+             missing);
+}
+
+void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
+{
+    QTest::addColumn<QString>("output");  // in the fixture's folder
+    QTest::addColumn<std::optional<int>>("size");
+    QTest::addColumn<QString>("reason");
+    const std::optional<int> none;
+    QTest::newRow("unknown suffix") << "design.jpg" << none << "unknown format";
+    QTest::newRow("no suffix") << "design" << none << "unknown format";
+    // Unwritable for root too: a folder that is missing, or is a regular file.
+    QTest::newRow("missing folder") << "missing/design.png" << none << "";
+    QTest::newRow("folder is a file") << "pattern.kumi/design.svg" << none << "";
+    QTest::newRow("a folder") << "." << none << "unknown format";
+    QTest::newRow("a folder named as a picture") << "folder.png" << none << "";
+    QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size";
+    QTest::newRow("size of a drawing") << "design.svg" << std::optional<int>(500) << "--size";
+    QTest::newRow("size too small") << "design.png" << std::optional<int>(0) << "--size";
+    QTest::newRow("size too large") << "design.png" << std::optional<int>(4097) << "--size";
+}
+
+void TestDesignExport::failuresSayWhyAndLeaveNothing()
+{
+    QFETCH(QString, output);
+    QFETCH(std::optional<int>, size);
+    QFETCH(QString, reason);
+    ExportFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir("folder.png"));
+    const QStringList before = f.Entries();
+
+    StderrCapture stderrOutput;
+    const int status = f.Export(f.dir.filePath(output), size);
+    const QString message = stderrOutput.Take();
+
+    QCOMPARE(status, 1);
+    QVERIFY2(message.startsWith("kumi16: cannot export to " + f.dir.filePath(output) + ": "),
+             qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(message.count('\n'), 1);
+    QVERIFY(message.endsWith('\n'));
+    QCOMPARE(f.Entries(), before);
+    QVERIFY(QFileInfo(f.dir.filePath("folder.png")).isDir());
+}
+
+QTEST_MAIN(TestDesignExport)
+#include "tst_designexport.moc"

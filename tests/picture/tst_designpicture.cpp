@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "../window/formfixture.h"
+#include "designpicture.h"
+#include "screencolor.h"
+#include "threadmap.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// A design whose threads are all told apart: thread t in a colour of its own,
+// and the marker of thread t in yet another, as a loaded file may have it.
+void ColourEveryThread(PatternState& state)
+{
+    for (int t = 1; t <= ThreadCount; ++t) {
+        state.RecolorThread(t, TColor(0x101010 * t) ^ 0x3050F0);
+        state.SetThreadColor(t, TColor(0x0F0F0F * t) ^ 0x80A000);
+    }
+}
+
+QImage Picture(const PatternState& state, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintDesignPicture(painter, state);
+    return image;
+}
+
+} // namespace
+
+class TestDesignPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coversTheDiagramAndTheDisk();
+    void figuresComeFromTheWindowsTables_data();
+    void figuresComeFromTheWindowsTables();
+    void matchesTheWindowPixelForPixel();
+};
+
+void TestDesignPicture::coversTheDiagramAndTheDisk()
+{
+    // Left: the first cell (GroupBox1 at 8, 48; Shape1 at 14, 16). Top and right: the
+    // disk's box (253, 56, 419 wide). Bottom: the last row of cells (385 + 58 in the panel).
+    QCOMPARE(DesignPictureArea(), QRect(QPoint(22, 56), QPoint(671, 490)));
+    // The parts: the cells (the rightmost column at 187 + 23 in the panel) and the disk.
+    QCOMPARE(DesignDiagramArea(), QRect(QPoint(22, 64), QPoint(217, 490)));
+    QCOMPARE(DesignDiskArea(), QRect(253, 56, 419, 412));
+}
+
+void TestDesignPicture::figuresComeFromTheWindowsTables_data()
+{
+    QTest::addColumn<QRect>("figure");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("disk") << DiskFigure() << QRect(256, 56, 412, 412);
+    // Squares centred in 44-pixel boxes; the odd pixel of surplus goes right.
+    QTest::newRow("thread 1, top left") << ThreadMarkerFigure(1) << QRect(427, 63, 23, 23);
+    QTest::newRow("thread 2, top right") << ThreadMarkerFigure(2) << QRect(462, 63, 23, 23);
+    QTest::newRow("thread 9, bottom right") << ThreadMarkerFigure(9) << QRect(463, 438, 22, 22);
+    QTest::newRow("thread 13, left lower") << ThreadMarkerFigure(13) << QRect(263, 262, 23, 23);
+}
+
+void TestDesignPicture::figuresComeFromTheWindowsTables()
+{
+    QFETCH(QRect, figure);
+    QFETCH(QRect, expected);
+    QCOMPARE(figure, expected);
+}
+
+// Wherever the picture draws, it draws what the window shows: the same shapes,
+// colours, outlines, rounding and hatch. Only the site name over the disk is
+// the window's own.
+void TestDesignPicture::matchesTheWindowPixelForPixel()
+{
+    FormFixture f;
+    ColourEveryThread(f.form.State());
+    const QImage window = f.form.Client()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = Picture(f.form.State(), window.size());
+    const QRect siteName = f.form.findChild<QWidget*>("Label1")->geometry();
+
+    int compared = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb drawn = picture.pixel(x, y);
+            if (qAlpha(drawn) != 255 || siteName.contains(x, y))  // text edges blend
+                continue;
+            if (QColor(drawn) != QColor(window.pixel(x, y)))
+                QFAIL(qPrintable(QString("differs at %1, %2").arg(x).arg(y)));
+            ++compared;
+        }
+    // The shapes' insides alone cover far more than this.
+    QVERIFY(compared > 63 * 20 * 50);
+    QCOMPARE(QColor(picture.pixel(77, 203)),  // the middle of cell 20, thread 1
+             ScreenColor(f.form.State().CellColor(20)));
+    QCOMPARE(QColor(picture.pixel(438, 74)),  // the square of thread 1
+             ScreenColor(f.form.State().ThreadColor(1)));
+}
+
+QTEST_MAIN(TestDesignPicture)
+#include "tst_designpicture.moc"

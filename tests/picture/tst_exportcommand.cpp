@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// "kumi16 --export" as a user runs it: a process without a display.
+#include "commandline.h"
+#include "picturesize.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+static_assert(MaxExportSize == MaxPictureSide, "the command line and the export take one range");
+
+class TestExportCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportsWithoutADisplay_data();
+    void exportsWithoutADisplay();
+};
+
+namespace {
+
+const QByteArray Design = "[Stencil]\r\nThread-1=255\r\n";
+
+struct Run {
+    int status;
+    QString stderrText;
+};
+
+// The program with no display to go to, in a session's private runtime folder.
+Run RunKumi16(const QStringList& arguments, const QString& folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("XDG_RUNTIME_DIR", folder);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(KUMI16_PROGRAM, arguments);
+    process.waitForFinished();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+void TestExportCommand::exportsWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");  // the whole of stderr
+    QTest::addColumn<QSize>("picture");  // of OUT; none: OUT must not exist
+
+    QTest::newRow("picture") << QStringList{"--export", "out.png", "design.kumi"} << 0 << ""
+                             << QSize(650, 435);
+    QTest::newRow("picture with --size")
+        << QStringList{"--export", "out.png", "--size", "1300", "design.kumi"} << 0 << ""
+        << QSize(1300, 870);
+    QTest::newRow("missing design") << QStringList{"--export", "out.png", "missing.kumi"} << 0
+                                    << "" << QSize(650, 435);
+    QTest::newRow("unknown suffix")
+        << QStringList{"--export", "out.gif", "design.kumi"} << 1
+        << "kumi16: cannot export to out.gif: unknown format; the name must end in .png, .svg "
+           "or .pdf\n"
+        << QSize();
+    QTest::newRow("missing folder")
+        << QStringList{"--export", "no/out.pdf", "design.kumi"} << 1
+        << "kumi16: cannot export to no/out.pdf: No such file or directory\n" << QSize();
+}
+
+void TestExportCommand::exportsWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QFETCH(QSize, picture);
+    QTemporaryDir dir;
+    QFile design(dir.filePath("design.kumi"));
+    QVERIFY(design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size());
+    design.close();
+
+    const Run run = RunKumi16(arguments, dir.path());
+    QCOMPARE(run.stderrText, error);
+    QCOMPARE(run.status, status);
+    const QString out = dir.filePath(arguments[1]);
+    if (picture.isEmpty())
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{"design.kumi"});
+    else
+        QCOMPARE(QImage(out).size(), picture);
+}
+
+QTEST_GUILESS_MAIN(TestExportCommand)
+#include "tst_exportcommand.moc"

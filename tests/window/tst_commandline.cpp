@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+#include "commandline.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(const QByteArrayList& arguments)
+{
+    std::vector<const char*> argv{"/usr/bin/kumi16"};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(argument.constData());
+    return ParseCommandLine(int(argv.size()), argv.data());
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowOpensTheFirstFileByteForByte_data();
+    void windowOpensTheFirstFileByteForByte();
+    void exportTakesOutFileAndSize_data();
+    void exportTakesOutFileAndSize();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void usageErrors_data();
+    void usageErrors();
+    void relativePathsGetTheCurrentFolder();
+    void usageNamesTheProgramAndTheExportFormats();
+};
+
+void TestCommandLine::windowOpensTheFirstFileByteForByte_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("file");  // empty: none
+
+    QTest::newRow("nothing") << QByteArrayList{} << QByteArray();
+    QTest::newRow("one file") << QByteArrayList{"design.kumi"} << QByteArray("design.kumi");
+    QTest::newRow("three files: the first")
+        << QByteArrayList{"/a/first.kumi", "second.kumi", "third.txt"} << QByteArray("/a/first.kumi");
+    QTest::newRow("any name") << QByteArrayList{"notes.txt"} << QByteArray("notes.txt");
+    QTest::newRow("Cyrillic") << QByteArrayList{"узор.kumi"} << QByteArray("узор.kumi");
+    QTest::newRow("not UTF-8") << QByteArrayList{"\xff\xfe-\xe9.kumi"} << QByteArray("\xff\xfe-\xe9.kumi");
+    QTest::newRow("two names alike as text")
+        << QByteArrayList{"\xfe.kumi", "\xff.kumi"} << QByteArray("\xfe.kumi");
+    QTest::newRow("a noncharacter in UTF-8")
+        << QByteArrayList{"\xef\xb7\x90" "1"} << QByteArray("\xef\xb7\x90" "1");
+    QTest::newRow("after --, a name with a dash")
+        << QByteArrayList{"--", "-dash.kumi"} << QByteArray("-dash.kumi");
+    QTest::newRow("blank") << QByteArrayList{" "} << QByteArray(" ");
+}
+
+void TestCommandLine::windowOpensTheFirstFileByteForByte()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, file);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.action, Action::Window);
+    QCOMPARE(line.file.has_value(), !file.isEmpty());
+    if (line.file)
+        QCOMPARE(*line.file, file);
+}
+
+void TestCommandLine::exportTakesOutFileAndSize_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("size");  // 0: none
+
+    QTest::newRow("out, file") << QByteArrayList{"--export", "a.png", "d.kumi"} << "a.png"
+                               << QByteArray("d.kumi") << 0;
+    QTest::newRow("file first") << QByteArrayList{"d.kumi", "--export", "a.svg"} << "a.svg"
+                                << QByteArray("d.kumi") << 0;
+    QTest::newRow("with =") << QByteArrayList{"--export=sheet.pdf", "d.kumi"} << "sheet.pdf"
+                            << QByteArray("d.kumi") << 0;
+    QTest::newRow("size") << QByteArrayList{"--export", "a.png", "--size", "256", "d.kumi"}
+                          << "a.png" << QByteArray("d.kumi") << 256;
+    QTest::newRow("smallest size") << QByteArrayList{"--size=1", "--export", "a.png", "d.kumi"}
+                                   << "a.png" << QByteArray("d.kumi") << 1;
+    QTest::newRow("largest size")
+        << QByteArrayList{"--export", "a.png", "--size", QByteArray::number(MaxExportSize), "d.kumi"}
+        << "a.png" << QByteArray("d.kumi") << MaxExportSize;
+    QTest::newRow("two files: the first")
+        << QByteArrayList{"--export", "a.png", "d.kumi", "e.kumi"} << "a.png" << QByteArray("d.kumi") << 0;
+    QTest::newRow("file not UTF-8, out alike as text")
+        << QByteArrayList{"--export", "\xfe.png", "\xff.png"} << QString::fromUtf8("\xfe.png")
+        << QByteArray("\xff.png") << 0;
+}
+
+void TestCommandLine::exportTakesOutFileAndSize()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QByteArray, file);
+    QFETCH(int, size);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.action, Action::Export);
+    QCOMPARE(line.exportTo, out);
+    QCOMPARE(line.file, std::optional<QByteArray>(file));
+    QCOMPARE(line.size, size ? std::optional<int>(size) : std::nullopt);
+}
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<Action>("action");
+
+    QTest::newRow("--help") << QByteArrayList{"--help"} << Action::Help;
+    QTest::newRow("-h") << QByteArrayList{"-h"} << Action::Help;
+    QTest::newRow("help with a file") << QByteArrayList{"d.kumi", "--help"} << Action::Help;
+    QTest::newRow("--version") << QByteArrayList{"--version"} << Action::Version;
+    QTest::newRow("-v") << QByteArrayList{"-v"} << Action::Version;
+    QTest::newRow("-version") << QByteArrayList{"-version"} << Action::Version;
+    QTest::newRow("version over export")
+        << QByteArrayList{"--export", "a.png", "d.kumi", "--version"} << Action::Version;
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(Action, action);
+    QCOMPARE(Parse(arguments).action, action);
+}
+
+void TestCommandLine::usageErrors_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("unknown long") << QByteArrayList{"--frobnicate"} << "Unknown option 'frobnicate'.";
+    QTest::newRow("unknown short") << QByteArrayList{"-x", "d.kumi"} << "Unknown option 'x'.";
+    QTest::newRow("one of Qt's own") << QByteArrayList{"-style", "fusion"} << "Unknown option 'style'.";
+    QTest::newRow("export without OUT") << QByteArrayList{"--export"}
+                                        << "Missing value after '--export'.";
+    QTest::newRow("export without FILE") << QByteArrayList{"--export", "a.png"}
+                                         << "--export needs a FILE to read the design from.";
+    QTest::newRow("size without export") << QByteArrayList{"--size", "128", "d.kumi"}
+                                         << "--size goes with --export.";
+    const QString badSize = QString("--size takes a whole number from 1 to %1, not '%2'.");
+    for (const char* size : {"0", "-5", "4097", "12px", "+5", "007", "1e3", " 64", ""}) {
+        QTest::addRow("size '%s'", size)
+            << QByteArrayList{"--export", "a.png", "d.kumi", "--size=" + QByteArray(size)}
+            << badSize.arg(MaxExportSize).arg(size);
+    }
+}
+
+void TestCommandLine::usageErrors()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QString, error);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.action, Action::UsageError);
+    QCOMPARE(line.error, error);
+}
+
+void TestCommandLine::relativePathsGetTheCurrentFolder()
+{
+    const QByteArray here = QDir::currentPath().toUtf8();
+    QCOMPARE(AbsolutePath("design.kumi"), here + "/design.kumi");
+    QCOMPARE(AbsolutePath("../a/./\xff.kumi"), here + "/../a/./\xff.kumi");
+    QCOMPARE(AbsolutePath("/x/../y.kumi"), QByteArray("/x/../y.kumi"));
+    QVERIFY(QDir::setCurrent("/"));
+    QCOMPARE(AbsolutePath("design.kumi"), QByteArray("/design.kumi"));
+    QVERIFY(QDir::setCurrent(QString::fromUtf8(here)));
+}
+
+void TestCommandLine::usageNamesTheProgramAndTheExportFormats()
+{
+    const QString usage = UsageText();
+    QVERIFY2(usage.startsWith("Usage: kumi16 [options] [FILE...]\n"), qPrintable(usage));
+    for (const char* word : {"--help", "--version", "--export <OUT>", "--size <N>", ".png", ".svg",
+                             ".pdf", "does not exist", "colour 100"})
+        QVERIFY2(usage.contains(word), word);
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "commandline.h"
+
+#include <QCommandLineParser>
+#include <QHash>
+
+#include <climits>
+#include <unistd.h>
+
+namespace {
+
+const QCommandLineOption HelpOption({"h", "help"}, "Shows this help and exits.");
+const QCommandLineOption VersionOption({"v", "version"}, "Shows the version and exits.");
+const QCommandLineOption ExportOption(
+    "export",
+    "Writes the design in FILE to OUT and exits, without a window and without a display. "
+    "OUT's suffix picks the format: .png or .svg for a picture of the design, .pdf for a "
+    "printable set-up sheet. A FILE that does not exist or cannot be read exports a design "
+    "of colour 100 (dark red) everywhere, as Open reads it.",
+    "OUT");
+const QCommandLineOption SizeOption(
+    "size", QString("With --export to .png: the picture's size in pixels, 1 to %1.").arg(MaxExportSize),
+    "N");
+
+void DescribeOptions(QCommandLineParser& parser)
+{
+    // "-style" is one unknown option, not five unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        "Kumi16 designs the colours of a round kumihimo braid made with 16 threads.\n"
+        "Given a FILE, the window opens it as if it had been dropped on the window.");
+    parser.addOptions({HelpOption, VersionOption, ExportOption, SizeOption});
+    parser.addPositionalArgument("FILE", "A design (.kumi). Only the first one is used.",
+                                 "[FILE...]");
+}
+
+// Qt's parser works on text, but a file name is bytes and need not be UTF-8.
+// A word that does not survive the round trip through text is handed to the
+// parser as a token that no real word can be (a noncharacter followed by its
+// index), and its bytes are looked up again afterwards.
+class ArgumentWords {
+public:
+    ArgumentWords(int argc, const char* const* argv)
+    {
+        words_ << "kumi16";
+        for (int i = 1; i < argc; ++i)
+            words_ << Word(QByteArray(argv[i]), i);
+    }
+
+    const QStringList& Words() const { return words_; }
+    QByteArray Bytes(const QString& word) const { return bytes_.value(word, word.toUtf8()); }
+    // A word as text, for what is kept as text: a word that is no UTF-8 as best it can be.
+    QString Text(const QString& word) const { return QString::fromUtf8(Bytes(word)); }
+
+private:
+    QString Word(const QByteArray& bytes, int index)
+    {
+        const QString text = QString::fromUtf8(bytes);
+        if (text.toUtf8() == bytes && !text.contains(TokenMark))
+            return text;
+        if (bytes.startsWith('-'))
+            return text;  // an option: the parser names it in its error as best it can
+        const QString token = TokenMark + QString::number(index);
+        bytes_.insert(token, bytes);
+        return token;
+    }
+
+    static constexpr QChar TokenMark = QChar(0xFDD0);
+    QStringList words_;
+    QHash<QString, QByteArray> bytes_;
+};
+
+CommandLine UsageError(const QString& error)
+{
+    return {.action = CommandLine::Action::UsageError, .error = error};
+}
+
+// A whole number from 1 to MaxExportSize, written plainly.
+std::optional<int> ExportSize(const QString& text)
+{
+    bool ok = false;
+    const int size = text.toInt(&ok);
+    if (!ok || size < 1 || size > MaxExportSize || text != QString::number(size))
+        return std::nullopt;
+    return size;
+}
+
+CommandLine ExportCommand(const QCommandLineParser& parser, const ArgumentWords& words)
+{
+    CommandLine line{.action = CommandLine::Action::Export,
+                     .exportTo = words.Text(parser.value(ExportOption))};
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return UsageError("--export needs a FILE to read the design from.");
+    line.file = words.Bytes(files.constFirst());
+    if (parser.isSet(SizeOption)) {
+        line.size = ExportSize(parser.value(SizeOption));
+        if (!line.size)
+            return UsageError(QString("--size takes a whole number from 1 to %1, not '%2'.")
+                                  .arg(MaxExportSize).arg(parser.value(SizeOption)));
+    }
+    return line;
+}
+
+CommandLine WindowCommand(const QCommandLineParser& parser, const ArgumentWords& words)
+{
+    if (parser.isSet(SizeOption))
+        return UsageError("--size goes with --export.");
+    CommandLine line;
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty())
+        line.file = words.Bytes(files.constFirst());
+    return line;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv)
+{
+    const ArgumentWords words(argc, argv);
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (!parser.parse(words.Words()))
+        return UsageError(parser.errorText());
+    if (parser.isSet(HelpOption))
+        return {.action = CommandLine::Action::Help};
+    if (parser.isSet(VersionOption))
+        return {.action = CommandLine::Action::Version};
+    if (parser.isSet(ExportOption))
+        return ExportCommand(parser, words);
+    return WindowCommand(parser, words);
+}
+
+QByteArray AbsolutePath(const QByteArray& path)
+{
+    char folder[PATH_MAX];
+    if (path.startsWith('/') || !::getcwd(folder, sizeof folder))
+        return path;
+    const QByteArray prefix(folder);
+    return prefix.endsWith('/') ? prefix + path : prefix + '/' + path;
+}
+
+QString UsageText()
+{
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    // Without an application object the parser does not know the program's name.
+    return parser.helpText().replace("<executable_name>", "kumi16");
+}

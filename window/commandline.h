@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// What Kumi16 is asked to do by its command line:
+//   kumi16 [FILE...]                       the window, with the first FILE opened in it
+//   kumi16 --export OUT FILE [--size N]    OUT written from FILE, without a window
+//   kumi16 --help | --version
+struct CommandLine {
+    enum class Action { Window, Export, Help, Version, UsageError };
+
+    Action action = Action::Window;
+    std::optional<QByteArray> file;  // the first FILE, byte for byte as given
+    QString exportTo;                // OUT
+    std::optional<int> size;         // N
+    QString error;                   // one line, for a usage error
+};
+
+// The largest --size accepted: a PNG that large still fits in memory easily.
+inline constexpr int MaxExportSize = 4096;
+
+// Parses the arguments after argv[0]. Nothing else is read: no settings, no environment.
+// Needs no application object.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// A relative FILE made absolute by the current folder, byte for byte (no link
+// resolved, no ".." taken out), so that the window names the full path, as it
+// does for a dropped file. An absolute path, or any when the current folder
+// cannot be told, is returned as it is.
+QByteArray AbsolutePath(const QByteArray& path);
+
+// The text --help prints; a usage error prints it after the error line.
+QString UsageText();
