@@ -8,6 +8,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// Sixteen capitals, one per possible colour; Ё, З, Й, О, Ч and others that pass
+// for a digit or for another letter in small print are left out.
+const QString Letters = QStringLiteral("АБВГДЕЖИКЛМНПРСТ");
+
+} // namespace
+
 std::vector<LegendEntry> ThreadColourLegend(const PatternState& state)
 {
     std::vector<LegendEntry> legend;
@@ -18,9 +26,17 @@ std::vector<LegendEntry> ThreadColourLegend(const PatternState& state)
         if (same != legend.end())
             same->threads.push_back(thread);
         else
-            legend.push_back({colour, {thread}});
+            legend.push_back({colour, {thread}, Letters.at(qsizetype(legend.size()))});
     }
     return legend;
+}
+
+QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour)
+{
+    for (const LegendEntry& entry : legend)
+        if (entry.colour == colour)
+            return entry.letter;
+    return {};
 }
 
 QString ColourCode(const QColor& colour)

@@ -8,16 +8,21 @@
 
 class PatternState;
 
-// One colour the threads of a design carry, as it prints, and the threads
-// (slot numbers on the disk) that carry it, ascending.
+// One colour the threads of a design carry, as it prints, the threads (slot
+// numbers on the disk) that carry it, ascending, and the letter that stands for
+// it where the sheet is printed without colour.
 struct LegendEntry {
     QColor colour;
     std::vector<int> threads;
+    QChar letter;
 };
 
-// The threads' colours in the order of their first thread. Two colour values
-// that draw alike (a system colour and its RGB value) are one colour.
+// The threads' colours in the order of their first thread, lettered А, Б, В, ...
+// Two colour values that draw alike (a system colour and its RGB value) are one.
 std::vector<LegendEntry> ThreadColourLegend(const PatternState& state);
+
+// The letter of a colour in the legend; none for a colour no thread carries.
+QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour);
 
 // "#C81E28"
 QString ColourCode(const QColor& colour);

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iterator>
 
 namespace {
 

@@ -59,7 +59,8 @@ const ControlDef& ControlNamed(const QString& name)
 
 QRect FigureInClientArea(const ControlDef& def)
 {
-    return FigureOf(def.box.size(), def.shape).rect.translated(def.box.topLeft() + ParentOrigin(def));
+    const QPoint origin = def.box.topLeft() + ParentOrigin(def);
+    return FigureOf(def.box.size(), def.shape).rect.translated(origin);
 }
 
 void PaintShapeControl(QPainter& painter, const ControlDef& def, const PatternState& state)
@@ -136,4 +137,9 @@ QRect DiskFigure()
 QRect ThreadMarkerFigure(int thread)
 {
     return FigureInClientArea(ControlNamed(QString("thread%1").arg(thread)));
+}
+
+QRect CellFigure(int cell)
+{
+    return FigureInClientArea(ControlNamed(QString("Shape%1").arg(cell)));
 }

@@ -30,3 +30,5 @@ void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart pa
 // (1..16), in client-area coordinates.
 QRect DiskFigure();
 QRect ThreadMarkerFigure(int thread);
+// The same for cell n (1..63) of the diagram.
+QRect CellFigure(int cell);

@@ -19,10 +19,13 @@ QString ProgramName()
     return QString("Kumi16 %1").arg(ProgramVersion);
 }
 
+// The title is the design file's name, shortened in the middle if it would run
+// past the right margin, so that its start and its suffix stay.
 void PaintHeading(QPainter& painter, const DesignToExport& design)
 {
-    DrawTextLine(painter, {Sheet::Margin, Sheet::TitleBaseline}, design.fileName,
-                 {Sheet::TitlePoints, true});
+    const TextStyle title{Sheet::TitlePoints, true};
+    DrawTextLine(painter, {Sheet::Margin, Sheet::TitleBaseline},
+                 ElidedText(design.fileName, title, Sheet::Right - Sheet::Margin), title);
     DrawTextLine(painter, {Sheet::Margin, Sheet::SubtitleBaseline},
                  "Заправка станка для круглого шнура кумихимо из 16 нитей", {Sheet::BodyPoints});
 }
@@ -34,6 +37,7 @@ QStringList Notes(const PatternState& state)
     QStringList notes{
         "Нити пронумерованы по часовой стрелке, начиная от «Старт»: нить 1 — левая в верхней паре.",
         "Каждую нить кладите в прорезь с её номером; её цвет — в квадрате у прорези и в таблице.",
+        "Буквы на квадратах и ячейках называют цвет по таблице — для печати без цвета.",
     };
     if (const int unlike = CellsUnlikeTheirThread(state))
         notes << QString("Ячеек рисунка, чей цвет не совпадает с цветом их нити: %1.").arg(unlike);
@@ -77,6 +81,7 @@ bool WriteSetupSheet(QIODevice& device, const DesignToExport& design)
     PaintHeading(painter, design);
     PaintSheetDisk(painter, design.state);
     PaintSheetDiagram(painter, design.state);
+    PaintSheetColourLetters(painter, design.state);
     PaintNotes(painter, design.state, PaintSheetLegend(painter, design.state));
     PaintFoot(painter);
     return painter.end();

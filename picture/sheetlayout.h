@@ -30,6 +30,7 @@ inline constexpr QPointF DiskCentre{Margin + 58, 105};
 inline constexpr double SlotNumberGap = 16;      // window pixels from the rim to a circle's centre
 inline constexpr double SlotCircleRadius = 10;   // window pixels
 inline constexpr double SlotNumberPoints = 9;
+inline constexpr double LetterPoints = 8;         // colour letters on markers, cells, swatches
 
 // The braid diagram on the right, its top cell level with the disk's top.
 inline constexpr QPointF DiagramTopLeft{Right - 49, 50};

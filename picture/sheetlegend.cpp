@@ -18,20 +18,22 @@ QPointF RowTopLeft(int row)
             Sheet::LegendTop + (row % Sheet::LegendRowsPerColumn) * Sheet::LegendRowHeight};
 }
 
-void PaintSwatch(QPainter& painter, QPointF topLeft, const QColor& colour)
+void PaintSwatch(QPainter& painter, QPointF topLeft, const LegendEntry& entry)
 {
+    const QRectF swatch(topLeft, Sheet::SwatchSize);
     painter.save();
     painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
-    painter.setBrush(colour);
-    painter.drawRect(QRectF(topLeft, Sheet::SwatchSize));
+    painter.setBrush(entry.colour);
+    painter.drawRect(swatch);
     painter.restore();
+    PaintLetterOn(painter, swatch, entry.letter, entry.colour);
 }
 
-// The swatch, then "#C81E28  4 нити" over "1, 2, 9, 10": all of it readable
-// without the colour.
+// The swatch with its letter, then "#C81E28  4 нити" over "Номера: 1, 2, 9, 10":
+// all of it readable without the colour.
 void PaintRow(QPainter& painter, QPointF topLeft, const LegendEntry& entry)
 {
-    PaintSwatch(painter, topLeft, entry.colour);
+    PaintSwatch(painter, topLeft, entry);
     const double x = topLeft.x() + Sheet::LegendTextIndent;
     const double first = topLeft.y() + Sheet::LegendFirstLine;
     const TextStyle body{Sheet::BodyPoints};

@@ -2,7 +2,9 @@
 #pragma once
 
 class PatternState;
+class QColor;
 class QPainter;
+class QRectF;
 
 // The parts of the set-up sheet, each drawn with the painter in the sheet's
 // millimetres (see sheetlayout.h).
@@ -14,6 +16,14 @@ void PaintSheetDisk(QPainter& painter, const PatternState& state);
 // The braid diagram beside the disk, at the same scale.
 void PaintSheetDiagram(QPainter& painter, const PatternState& state);
 
+// Each marker of the disk and each cell of the diagram marked with the letter
+// of its colour in the legend, so that the sheet reads without colour.
+void PaintSheetColourLetters(QPainter& painter, const PatternState& state);
+
 // The threads' colours: a swatch, the colour's code, how many threads and which.
 // Returns the y where the legend ends.
 double PaintSheetLegend(QPainter& painter, const PatternState& state);
+
+// A colour's letter centred in a box filled with it, in black or white,
+// whichever stands out from the colour.
+void PaintLetterOn(QPainter& painter, const QRectF& box, QChar letter, const QColor& colour);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sheettext.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -32,7 +33,7 @@ void InTextUnits(QPainter& painter, QPointF origin, TextStyle style, Draw draw)
     painter.translate(origin);
     painter.scale(1 / TextUnitsPerMm, 1 / TextUnitsPerMm);
     painter.setFont(SheetFont(style));
-    painter.setPen(Qt::black);
+    painter.setPen(style.colour);
     draw();
     painter.restore();
 }
@@ -42,6 +43,12 @@ void InTextUnits(QPainter& painter, QPointF origin, TextStyle style, Draw draw)
 void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text, TextStyle style)
 {
     InTextUnits(painter, baseline, style, [&] { painter.drawText(QPointF(0, 0), text); });
+}
+
+QString ElidedText(const QString& text, TextStyle style, double widthMm)
+{
+    const QFontMetricsF metrics(SheetFont(style));
+    return metrics.elidedText(text, Qt::ElideMiddle, widthMm * TextUnitsPerMm);
 }
 
 void DrawTextInBox(QPainter& painter, const QRectF& box, Qt::Alignment alignment,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -14,10 +15,14 @@ struct TextStyle {
     double points;
     bool bold = false;
     bool monospace = false;
+    QColor colour = Qt::black;
 };
 
 // One line of text with the left end of its baseline at 'baseline'.
 void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text, TextStyle style);
+
+// The text cut short in the middle with "…" where it is wider than 'widthMm'.
+QString ElidedText(const QString& text, TextStyle style, double widthMm);
 
 // One line of text placed in a box by the alignment flags.
 void DrawTextInBox(QPainter& painter, const QRectF& box, Qt::Alignment alignment,

@@ -9,6 +9,7 @@ class TestColourLegend : public QObject {
 
 private slots:
     void groupsThreadsByTheColourTheyPrintIn();
+    void lettersSixteenColoursApart();
     void listsSlots_data();
     void listsSlots();
     void countsThreadsInRussian_data();
@@ -45,6 +46,26 @@ void TestColourLegend::groupsThreadsByTheColourTheyPrintIn()
     QCOMPARE(ColourCode(legend[2].colour), QString("#142878"));
     QCOMPARE(legend[3].colour, InactiveCaptionGradient);
     QCOMPARE(legend[3].threads, (std::vector<int>{5, 6}));
+
+    // Letters in the legend's order, found again by colour; none for a colour no thread has.
+    QString letters;
+    for (const LegendEntry& entry : legend)
+        letters += entry.letter;
+    QCOMPARE(letters, QString("АБВГ"));
+    QCOMPARE(LetterOf(legend, InactiveCaptionGradient), QChar(u'Г'));
+    QVERIFY(LetterOf(legend, QColor(1, 2, 3)).isNull());
+}
+
+// Sixteen colours take sixteen different letters, none like a digit.
+void TestColourLegend::lettersSixteenColoursApart()
+{
+    PatternState state;
+    for (int t = 1; t <= ThreadCount; ++t)
+        state.RecolorThread(t, t);
+    QString letters;
+    for (const LegendEntry& entry : ThreadColourLegend(state))
+        letters += entry.letter;
+    QCOMPARE(letters, QString("АБВГДЕЖИКЛМНПРСТ"));
 }
 
 void TestColourLegend::listsSlots_data()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "colourlegend.h"
 #include "designexport.h"
 #include "designpicture.h"
-#include "formdescription.h"
+#include "nativepath.h"
 #include "patternfile.h"
 #include "screencolor.h"
 #include "sheetlayout.h"
@@ -39,6 +40,15 @@ TColor MarkerColourOf(int thread)
     return Rgb(250 - thread * 13, thread * 14, 90);
 }
 
+// Each thread and its cells in a colour of their own, as a design made in the window is.
+PatternState ThreadsInColoursOfTheirOwn()
+{
+    PatternState state;
+    for (int t = 1; t <= ThreadCount; ++t)
+        state.RecolorThread(t, MarkerColourOf(t));
+    return state;
+}
+
 PatternState ThreadsToldApart()
 {
     PatternState state;
@@ -49,25 +59,18 @@ PatternState ThreadsToldApart()
     return state;
 }
 
-// Where the window draws cell n, in client-area coordinates.
-QRect CellBox(int cell)
-{
-    QPoint panel;
-    for (const ControlDef& def : FormControls()) {
-        if (def.name == "GroupBox1")
-            panel = def.box.topLeft();
-        if (def.name == QString("Shape%1").arg(cell))
-            return def.box.translated(panel);
-    }
-    return {};
-}
-
 // A client-area point as a pixel of a picture whose longer side is 'side'.
 QPoint PicturePixel(QPointF client, int side)
 {
     const QRect area = DesignPictureArea();
     const double scale = double(side) / area.width();
     return ((client - area.topLeft()) * scale).toPoint();
+}
+
+// The colour of a picture at the centre of a shape's figure in the window.
+QColor ColourAtCentre(const QImage& picture, const QRect& figure)
+{
+    return picture.pixelColor(PicturePixel(QRectF(figure).center(), picture.width()));
 }
 
 // A folder with the design file in it; exports go beside it.
@@ -85,7 +88,10 @@ struct ExportFixture {
         return ExportDesign({output, QFile::encodeName(design), size});
     }
 
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden); }
+    QStringList Entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    }
 };
 
 // What the code under test writes to stderr while it runs.
@@ -123,6 +129,7 @@ private slots:
     void svgHoldsEveryCellAndMarker();
     void sheetIsOneA4PageWithTheDesignsText();
     void missingDesignExportsTheMissingColour();
+    void readsTheDesignByItsExactBytes();
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
 };
@@ -152,12 +159,11 @@ void TestDesignExport::pngShowsTheDesignsColours()
     QCOMPARE(image.size(), expected);
     QVERIFY(image.hasAlphaChannel());
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // above the first cell, left of the disk
-    const int side = expected.width();
     for (int cell : {1, 20, 37, 63})
-        QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(CellBox(cell)).center(), side))),
+        QCOMPARE(ColourAtCentre(image, CellFigure(cell)),
                  ScreenColor(CellColourOf(ThreadMap[cell])));
     for (int thread : {1, 2, 9, 16})
-        QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(ThreadMarkerFigure(thread)).center(), side))),
+        QCOMPARE(ColourAtCentre(image, ThreadMarkerFigure(thread)),
                  ScreenColor(MarkerColourOf(thread)));
 }
 
@@ -177,8 +183,8 @@ QMap<QString, int> FilledShapes(QIODevice& svg)
             fills.removeLast();
         else if (xml.isStartElement()
                  && QStringList{"path", "rect", "circle", "ellipse"}.contains(xml.name()))
-            ++shapes[xml.attributes().hasAttribute("fill") ? xml.attributes().value("fill").toString()
-                                                           : fills.last()];
+            ++shapes[xml.attributes().hasAttribute("fill")
+                         ? xml.attributes().value("fill").toString() : fills.last()];
     }
     return xml.hasError() ? QMap<QString, int>{{"invalid: " + xml.errorString(), 1}} : shapes;
 }
@@ -221,9 +227,9 @@ struct PdfText {
 
 constexpr double MmPerPoint = 25.4 / 72;
 
-double MmAttribute(const QXmlStreamReader& xml, QLatin1StringView name)
+double MmAttribute(const QXmlStreamReader& xml, const char* name)
 {
-    return xml.attributes().value(name).toDouble() * MmPerPoint;
+    return xml.attributes().value(QLatin1StringView(name)).toDouble() * MmPerPoint;
 }
 
 // The pages and words of a PDF, as poppler's pdftotext reads them (-bbox).
@@ -238,20 +244,21 @@ PdfText ReadPdfText(const QString& pdftotext, const QString& pdf)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"page")
-            text.pages << QSizeF(MmAttribute(xml, QLatin1StringView("width")), MmAttribute(xml, QLatin1StringView("height")));
+            text.pages << QSizeF(MmAttribute(xml, "width"), MmAttribute(xml, "height"));
         if (xml.name() == u"word") {
-            const QPointF centre((MmAttribute(xml, QLatin1StringView("xMin")) + MmAttribute(xml, QLatin1StringView("xMax"))) / 2,
-                                 (MmAttribute(xml, QLatin1StringView("yMin")) + MmAttribute(xml, QLatin1StringView("yMax"))) / 2);
+            const QPointF centre((MmAttribute(xml, "xMin") + MmAttribute(xml, "xMax")) / 2,
+                                 (MmAttribute(xml, "yMin") + MmAttribute(xml, "yMax")) / 2);
             text.words << PageWord{xml.readElementText(), centre};
         }
     }
     return text;
 }
 
-bool HasWord(const PdfText& text, const QString& word)
+bool HasWord(const PdfText& text, const QString& word, const QRectF& where = {})
 {
-    return std::any_of(text.words.begin(), text.words.end(),
-                       [&](const PageWord& w) { return w.text == word; });
+    return std::any_of(text.words.begin(), text.words.end(), [&](const PageWord& w) {
+        return w.text == word && (where.isNull() || where.contains(w.centre));
+    });
 }
 
 // The thread whose marker on the sheet's disk lies nearest to a point of the page.
@@ -270,13 +277,15 @@ int NearestMarker(QPointF pageMm)
 } // namespace
 
 // One A4 page whose text says what the sheet shows: the title, each slot's
-// number beside its own marker, every thread colour's code, Russian included.
+// number beside its own marker, every thread colour's code, and on each marker
+// and cell the letter of its colour, Russian included.
 void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
 {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    ExportFixture f;
+    const PatternState state = ThreadsInColoursOfTheirOwn();
+    ExportFixture f(state);
     const QString output = f.dir.filePath("design.pdf");
     QCOMPARE(f.Export(output), 0);
 
@@ -286,7 +295,8 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
     for (const char* word : {"pattern.kumi", "Старт", "Цвета", "Kumi16", "1.1.0.0"})
         QVERIFY2(HasWord(text, QString::fromUtf8(word)), word);
     for (int t = 1; t <= ThreadCount; ++t)
-        QVERIFY2(HasWord(text, ScreenColor(MarkerColourOf(t)).name().toUpper()), qPrintable(QString::number(t)));
+        QVERIFY2(HasWord(text, ScreenColor(MarkerColourOf(t)).name().toUpper()),
+                 qPrintable(QString("colour of thread %1").arg(t)));
 
     QList<int> numbered;
     for (const PageWord& word : text.words)
@@ -297,6 +307,16 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
     QCOMPARE(numbered.size(), ThreadCount);
     QCOMPARE(numbered.first(), 1);
     QCOMPARE(numbered.last(), ThreadCount);
+
+    const std::vector<LegendEntry> legend = ThreadColourLegend(state);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QVERIFY2(HasWord(text, legend[t - 1].letter,
+                         SheetDiskTransform().mapRect(QRectF(ThreadMarkerFigure(t)))),
+                 qPrintable(QString("marker %1").arg(t)));
+    for (int cell = 1; cell <= CellCount; ++cell)
+        QVERIFY2(HasWord(text, legend[ThreadMap[cell] - 1].letter,
+                         SheetDiagramTransform().mapRect(QRectF(CellFigure(cell)))),
+                 qPrintable(QString("cell %1").arg(cell)));
 }
 
 void TestDesignExport::missingDesignExportsTheMissingColour()
@@ -308,10 +328,21 @@ void TestDesignExport::missingDesignExportsTheMissingColour()
     const QImage image(output);
     const QColor missing = ScreenColor(MissingValueColor);
     QCOMPARE(missing, QColor(100, 0, 0));
-    const int side = image.width();
-    QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(CellBox(30)).center(), side))), missing);
-    QCOMPARE(QColor(image.pixel(PicturePixel(QRectF(ThreadMarkerFigure(5)).center(), side))),
-             missing);
+    QCOMPARE(ColourAtCentre(image, CellFigure(30)), missing);
+    QCOMPARE(ColourAtCentre(image, ThreadMarkerFigure(5)), missing);
+}
+
+// A file name need not be UTF-8: the export reads the file the bytes name.
+void TestDesignExport::readsTheDesignByItsExactBytes()
+{
+    QTemporaryDir dir;
+    const QByteArray design = QFile::encodeName(dir.path()) + "/caf\xe9.kumi";
+    WritePatternFile(NativePath::FromBytes(design), ThreadsToldApart());
+    const QString output = dir.filePath("design.png");
+    QCOMPARE(ExportDesign({output, design}), 0);
+
+    const QImage image(output);
+    QCOMPARE(ColourAtCentre(image, CellFigure(20)), ScreenColor(CellColourOf(ThreadMap[20])));
 }
 
 void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
