@@ -17,7 +17,8 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
-from installlayout import APP_ID, ICON_SIZES, INSTALLED_FILES, png_size
+from installlayout import (APP_ID, EXAMPLES, EXAMPLES_INSTALLED, EXAMPLES_SOURCE, ICON_SIZES,
+                           INSTALLED_FILES, png_size)
 
 CMAKE, BUILD_DIR, VERSION = sys.argv[1:4]
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -54,7 +55,7 @@ class Installation(unittest.TestCase):
     def installed(self, relative):
         return os.path.join(self.prefix, relative)
 
-    def test_installs_exactly_the_program_and_its_desktop_files(self):
+    def test_installs_exactly_the_program_its_desktop_files_and_the_gallery(self):
         found = sorted(os.path.relpath(os.path.join(top, name), self.prefix)
                        for top, _, names in os.walk(self.prefix) for name in names)
         self.assertEqual(found, INSTALLED_FILES)
@@ -158,6 +159,13 @@ class Installation(unittest.TestCase):
             self.assertEqual(png_size(path), (size, size), path)
         svg = ET.parse(self.installed("share/icons/hicolor/scalable/apps/%s.svg" % APP_ID)).getroot()
         self.assertEqual(svg.tag, "{http://www.w3.org/2000/svg}svg")
+
+    def test_starter_designs_are_installed_as_committed(self):
+        self.assertTrue(EXAMPLES, "no starter designs in %s" % EXAMPLES_SOURCE)
+        for name in EXAMPLES:
+            with open(os.path.join(EXAMPLES_SOURCE, name), "rb") as committed, \
+                 open(self.installed(os.path.join(EXAMPLES_INSTALLED, name)), "rb") as installed:
+                self.assertEqual(installed.read(), committed.read(), name)
 
 
 if __name__ == "__main__":

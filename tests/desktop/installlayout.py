@@ -2,10 +2,17 @@
 """What an installation of Kumi16 holds, relative to its prefix, and helpers that the
 installation and package checks share."""
 
+import os
 import struct
 
 APP_ID = "org.example.Kumi16"
 ICON_SIZES = (16, 24, 32, 48)
+
+# The starter designs, installed as they are committed.
+EXAMPLES_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
+                               "examples")
+EXAMPLES_INSTALLED = "share/kumi16/examples"
+EXAMPLES = sorted(name for name in os.listdir(EXAMPLES_SOURCE) if name.endswith(".kumi"))
 
 INSTALLED_FILES = sorted(
     ["bin/kumi16",
@@ -17,7 +24,8 @@ INSTALLED_FILES = sorted(
      "share/metainfo/%s.metainfo.xml" % APP_ID,
      "share/mime/packages/%s.xml" % APP_ID,
      "share/icons/hicolor/scalable/apps/%s.svg" % APP_ID]
-    + ["share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in ICON_SIZES])
+    + ["share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in ICON_SIZES]
+    + ["%s/%s" % (EXAMPLES_INSTALLED, name) for name in EXAMPLES])
 
 
 def png_size(path):
