@@ -98,6 +98,10 @@ private:
     void OpenWebPage(WebLink link);
     void ShowLinkAsHovered(TLabel* link);
     void ShowLinkAsNormal(TLabel* link);
+    void Open();
+    void Save();
+    void SaveAs();
+    void OpenDroppedFiles(const QList<NativePath>& droppedFiles);
     void ReadDesignFrom(const NativePath& path);
     void SavePatternFile(const NativePath& path);
     void RunDocumentCommand(const std::function<void()>& command);

@@ -92,7 +92,7 @@ void TForm1::RunDocumentCommand(const std::function<void()>& command)
     platform_.ShowErrorBox(this, QGuiApplication::applicationDisplayName(), ErrorBoxText(message));
 }
 
-void TForm1::N3Click(QObject*)
+void TForm1::Open()
 {
     RunDocumentCommand([this] {
         if (platform_.ExecuteOpenDialog(this, OpenDialog1))
@@ -100,16 +100,18 @@ void TForm1::N3Click(QObject*)
     });
 }
 
-void TForm1::N10Click(QObject* Sender)
+// Writes the current file; without one, Save behaves as Save As.
+void TForm1::Save()
 {
     if (!hasCurrentFile_) {
-        N2Click(Sender);
+        SaveAs();
         return;
     }
     RunDocumentCommand([this] { SavePatternFile(currentFile_); });
 }
 
-void TForm1::N2Click(QObject*)
+// Writes the file chosen in the dialog; the current file and the caption stay.
+void TForm1::SaveAs()
 {
     RunDocumentCommand([this] {
         if (platform_.ExecuteSaveDialog(this, SaveDialog1))
@@ -117,16 +119,14 @@ void TForm1::N2Click(QObject*)
     });
 }
 
-void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)
+// Only the first of the dropped files is opened, whatever its name.
+void TForm1::OpenDroppedFiles(const QList<NativePath>& droppedFiles)
 {
     if (!droppedFiles.isEmpty())
         OpenPatternFile(droppedFiles.constFirst());
 }
 
-void TForm1::OpenFileGivenAtStart(const NativePath& path)
-{
-    WMDropFiles({path});
-}
+void TForm1::OpenFileGivenAtStart(const NativePath& path) { OpenDroppedFiles({path}); }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {

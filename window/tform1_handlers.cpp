@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The form's event handlers, bound by its event table (formevents.cpp). Each
-// one only says what the press, click or hover does; Open, Save, Save As and
-// dropped files are handled in tform1_document.cpp.
+// one only says what the press, click, hover or drop does; the document commands
+// (Open, Save, Save As, dropped files) live in tform1_document.cpp.
 #include "tform1.h"
 
 void TForm1::FormCreate() { ShowDesignAndAcceptDroppedFiles(); }
@@ -39,6 +39,11 @@ void TForm1::Label1MouseEnter(QObject*) { ShowLinkAsHovered(Label1); }
 void TForm1::Label1MouseLeave(QObject*) { ShowLinkAsNormal(Label1); }
 void TForm1::Label5MouseEnter(QObject*) { ShowLinkAsHovered(Label5); }
 void TForm1::Label5MouseLeave(QObject*) { ShowLinkAsNormal(Label5); }
+
+void TForm1::N3Click(QObject*) { Open(); }
+void TForm1::N10Click(QObject*) { Save(); }
+void TForm1::N2Click(QObject*) { SaveAs(); }
+void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles) { OpenDroppedFiles(droppedFiles); }
 
 // Closes as the close box does: nothing is asked and nothing saved.
 void TForm1::N7Click(QObject*) { close(); }
