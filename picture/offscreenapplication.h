@@ -6,6 +6,9 @@
 // Qt's Gui application on Qt's offscreen platform, whatever the environment
 // names: fonts, colours and pictures without a window and without a display.
 // Qt takes a platform given as an option over QT_QPA_PLATFORM.
+// Its notes and warnings (such as "XDG_RUNTIME_DIR not set" outside a desktop
+// session) are dropped: a command-line tool's standard error holds its own one
+// line of error, and errors Qt calls critical or fatal still reach it.
 class OffscreenApplication {
 public:
     explicit OffscreenApplication(char* program)
@@ -14,6 +17,22 @@ public:
     }
 
 private:
+    static inline QtMessageHandler qtHandler_ = nullptr;
+
+    static void KeepOnlyErrors(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message)
+    {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            qtHandler_(type, context, message);
+    }
+
+    static bool KeepQtQuiet()
+    {
+        qtHandler_ = qInstallMessageHandler(KeepOnlyErrors);
+        return true;
+    }
+
+    bool quiet_ = KeepQtQuiet();  // before the application, which may already warn
     char platformOption_[10] = "-platform";
     char offscreen_[10] = "offscreen";
     int argc_ = 3;
