@@ -86,8 +86,8 @@ Measured MeasureFiveTimes(Action action)
     long growth = 0;
     for (int run = 0; run < 5; ++run) {
         measured.resetWorks = ResetPeak() && measured.resetWorks;
-        const long before =
-            measured.resetWorks ? StatusKilobytes("VmRSS:") : StatusKilobytes("VmHWM:");
+        const long before = measured.resetWorks ? StatusKilobytes("VmRSS:")
+                                                : StatusKilobytes("VmHWM:");
         QElapsedTimer timer;
         timer.start();
         action();
@@ -120,7 +120,7 @@ bool Save(const QString& path)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

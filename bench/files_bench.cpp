@@ -26,15 +26,15 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<long> syncCalls{0};
 std::atomic<bool> syncToDisk{true};
 
-} // namespace
+}  // namespace
 
 // Stands in front of the C library's fdatasync() for this program and for Qt.
 extern "C" int fdatasync(int fd)
@@ -103,7 +103,8 @@ void BareReplace(benchmark::State& state)
         const int out = ::open(folderPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
         benchmark::DoNotOptimize(::write(out, old, static_cast<std::size_t>(size)));
         const std::string self = "/proc/self/fd/" + std::to_string(out);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) != 0
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW)
+                != 0
             || ::rename(temporary.constData(), path.constData()) != 0) {
             state.SkipWithError("the plain replace failed");
             break;
@@ -121,16 +122,22 @@ const char* FileSystemOf(const QString& path)
     if (::statfs(QFile::encodeName(path).constData(), &info) != 0)
         return "unknown";
     switch (static_cast<unsigned long>(info.f_type)) {
-    case 0xEF53: return "ext2/3/4";
-    case 0x01021994: return "tmpfs";
-    case 0x58465342: return "xfs";
-    case 0x9123683E: return "btrfs";
-    case 0x794C7630: return "overlayfs";
-    default: return "other";
+    case 0xEF53:
+        return "ext2/3/4";
+    case 0x01021994:
+        return "tmpfs";
+    case 0x58465342:
+        return "xfs";
+    case 0x9123683E:
+        return "btrfs";
+    case 0x794C7630:
+        return "overlayfs";
+    default:
+        return "other";
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -140,13 +147,25 @@ int main(int argc, char* argv[])
     std::printf("files in %s (%s)\n", qPrintable(temporary.path()), FileSystemOf(temporary.path()));
 
     benchmark::RegisterBenchmark("ReadFile", ReadFile)
-        ->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.1);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(0.1);
     benchmark::RegisterBenchmark("WriteFileWithoutSync", WriteFileWithoutSync)
-        ->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.1);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(0.1);
     benchmark::RegisterBenchmark("WriteFileWithSync", WriteFileWithSync)
-        ->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.1);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(0.1);
     benchmark::RegisterBenchmark("BareReplace", BareReplace)
-        ->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.1);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(0.1);
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 

@@ -15,9 +15,9 @@ inline void ReportFigure(const std::string& name, double value, const std::strin
     const bool met = goal == Goal::AtMost ? value <= target : value < target;
     const std::string share =
         target != 0 ? "value/target " + std::to_string(value / target).substr(0, 5) : "";
-    std::printf("%-56s %10.4g %-3s  target %s %g %-3s %-19s %s\n", name.c_str(), value, unit.c_str(),
-                goal == Goal::AtMost ? "<=" : "<", target, unit.c_str(), share.c_str(),
-                met ? "met" : "MISSED");
+    std::printf("%-56s %10.4g %-3s  target %s %g %-3s %-19s %s\n", name.c_str(), value,
+                unit.c_str(), goal == Goal::AtMost ? "<=" : "<", target, unit.c_str(),
+                share.c_str(), met ? "met" : "MISSED");
     std::fflush(stdout);
 }
 

@@ -79,12 +79,13 @@ public:
         if (const int error = posix_spawn(&pid, program, nullptr, nullptr, argv, environ))
             Fail(std::string("cannot start ") + program + ": " + std::strerror(error));
         const Clock::time_point mapped = WaitForMappedWindowOf(pid, program);
-        const double milliseconds = std::chrono::duration<double, std::milli>(mapped - start).count();
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(mapped - start).count();
 
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ::kill(pid, SIGTERM);
         int status = 0;
-        rusage usage {};
+        rusage usage{};
         if (::wait4(pid, &status, 0, &usage) != pid)
             Fail("wait4 failed");
         return {milliseconds, usage.ru_maxrss / 1024.0};
@@ -125,8 +126,8 @@ private:
     pid_t ProcessOf(xcb_window_t window)
     {
         auto* reply = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, netWmPid_, XCB_ATOM_CARDINAL, 0, 1),
-            nullptr);
+            connection_,
+            xcb_get_property(connection_, 0, window, netWmPid_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
         pid_t pid = -1;
         if (reply && xcb_get_property_value_length(reply) == 4)
             pid = static_cast<pid_t>(*static_cast<std::uint32_t*>(xcb_get_property_value(reply)));
@@ -139,7 +140,7 @@ private:
     xcb_atom_t netWmPid_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

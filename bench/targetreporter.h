@@ -27,8 +27,8 @@ public:
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
                 continue;
             Median& median = medians[run.run_name.function_name];
-            median.microseconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+            median.microseconds = run.GetAdjustedRealTime()
+                                  / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
             for (const auto& [name, counter] : run.counters)
                 median.counters[name] = counter.value;
         }

@@ -46,7 +46,7 @@ double Run(const char* program, const char* size, const char* design, const std:
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -69,8 +69,8 @@ int main(int argc, char* argv[])
         }
         std::printf("\n");
     }
-    const std::string of =
-        " (" + std::string(argv[2]) + " px, median of " + std::to_string(runs) + ")";
+    const std::string of = " (" + std::string(argv[2]) + " px, median of " + std::to_string(runs)
+                           + ")";
     for (int p = 0; p < 2; ++p)
         ReportInfo("one thumbnail, " + BaseName(programs[p]) + of, Median(times[p]), "ms");
     ReportFigure("thumbnail time ratio " + BaseName(programs[0]) + " / " + BaseName(programs[1]),

@@ -76,8 +76,8 @@ public:
             widget->installEventFilter(this);
         form.installEventFilter(this);
     }
-    QRegion painted;         // everything painted, once
-    long long layered = 0;   // pixels painted, counted once per widget that painted them
+    QRegion painted;        // everything painted, once
+    long long layered = 0;  // pixels painted, counted once per widget that painted them
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -85,7 +85,8 @@ protected:
         if (event->type() == QEvent::Paint) {
             auto* widget = static_cast<QWidget*>(watched);
             const QRegion region = static_cast<QPaintEvent*>(event)->region();
-            painted += region.translated(widget == &form_ ? QPoint(0, 0) : widget->mapTo(&form_, QPoint(0, 0)));
+            painted += region.translated(widget == &form_ ? QPoint(0, 0)
+                                                          : widget->mapTo(&form_, QPoint(0, 0)));
             layered += Area(region);
         }
         return false;
@@ -130,11 +131,13 @@ void ReportRepaintedArea()
         outside += PaintRecorder::Area(recorder.painted - changed);
     }
     const int client = shown.form.Client()->width() * shown.form.Client()->height();
-    ReportInfo("repainted per recolour (area, mean of the 16 threads)", double(painted) / ThreadCount, "px");
+    ReportInfo("repainted per recolour (area, mean of the 16 threads)",
+               double(painted) / ThreadCount, "px");
     ReportInfo("  counted once per widget that painted it", double(layered) / ThreadCount, "px");
     ReportInfo("  boxes of the changed shapes", double(boxes) / ThreadCount, "px");
     ReportInfo("  whole client area, for comparison", client, "px");
-    ReportFigure("repainted outside the changed shapes' boxes", double(outside), "px", Goal::AtMost, 0);
+    ReportFigure("repainted outside the changed shapes' boxes", double(outside), "px", Goal::AtMost,
+                 0);
     if (painted == 0)
         std::printf("NOTE: nothing was repainted; the measurement is broken\n");
 }
@@ -149,7 +152,7 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
         standardHandler(type, context, message);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -169,9 +172,15 @@ int main(int argc, char* argv[])
     const double firstMilliseconds = first.nsecsElapsed() / 1e6;
 
     benchmark::RegisterBenchmark("BuildAndPaint", BuildAndPaint)
-        ->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.2);
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(0.2);
     benchmark::RegisterBenchmark("RecolourAndRepaint", RecolourAndRepaint)
-        ->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.2);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(0.2);
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
@@ -180,7 +189,8 @@ int main(int argc, char* argv[])
     ReportFigure("build TForm1 and grab it (median)",
                  collector.medians["BuildAndPaint"].microseconds / 1000, "ms", Goal::Below, 20);
     ReportFigure("recolour one thread and repaint (median)",
-                 collector.medians["RecolourAndRepaint"].microseconds / 1000, "ms", Goal::Below, 0.5);
+                 collector.medians["RecolourAndRepaint"].microseconds / 1000, "ms", Goal::Below,
+                 0.5);
     ReportRepaintedArea();
     return 0;
 }

@@ -104,19 +104,10 @@ std::optional<TColor> Parse(std::basic_string_view<Char> text)
     return static_cast<TColor>(value);
 }
 
-} // namespace
+}  // namespace
 
-std::optional<TColor> ParseColorValue(std::string_view text)
-{
-    return Parse(text);
-}
+std::optional<TColor> ParseColorValue(std::string_view text) { return Parse(text); }
 
-std::optional<TColor> ParseColorValue(std::u16string_view text)
-{
-    return Parse(text);
-}
+std::optional<TColor> ParseColorValue(std::u16string_view text) { return Parse(text); }
 
-std::string FormatColorValue(TColor color)
-{
-    return std::to_string(color);
-}
+std::string FormatColorValue(TColor color) { return std::to_string(color); }

@@ -76,7 +76,7 @@ bool CopyAttributes(int from, int to)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 // The owner first, as a change of owner clears the set-user-ID and
 // set-group-ID bits; the mode last, as an ACL carries the group bits too.

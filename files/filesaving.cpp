@@ -72,10 +72,7 @@ bool TemporaryFile::RenameTo(const NativePath& target)
     return true;
 }
 
-bool IsRefusedByPermission(int error)
-{
-    return error == EACCES || error == EPERM;
-}
+bool IsRefusedByPermission(int error) { return error == EACCES || error == EPERM; }
 
 // Writes the new content into a new file and renames it over the old one
 // ('old' invalid: there is none), so that the path always holds one whole
@@ -135,7 +132,7 @@ bool SaveOverExisting(const NativePath& path, const FileDescriptor& file, std::s
     return WriteInPlace(file.Get(), content);
 }
 
-} // namespace
+}  // namespace
 
 bool SaveFile(const NativePath& path, const ContentChange& change)
 {

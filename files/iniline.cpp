@@ -10,12 +10,9 @@ char16_t AsciiLower(char16_t unit)
     return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
 }
 
-bool IsQuote(char16_t unit)
-{
-    return unit == u'"' || unit == u'\'';
-}
+bool IsQuote(char16_t unit) { return unit == u'"' || unit == u'\''; }
 
-} // namespace
+}  // namespace
 
 void IniName::Add(char16_t unit)
 {
@@ -178,7 +175,8 @@ void IniLineScanner::FinishValue()
         begin = 1;
         end -= 1;
     }
-    const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(end - begin, MaxValueLength));
+    const auto length =
+        static_cast<std::size_t>(std::min<std::uint64_t>(end - begin, MaxValueLength));
     line_.value.assign(valueHead_, static_cast<std::size_t>(begin), length);
 }
 

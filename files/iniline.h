@@ -75,8 +75,8 @@ private:
     // A value is remembered as its head (enough for the cut and the quotes)
     // and where its last non-blank stands, which is all trimming needs.
     std::u16string valueHead_;
-    std::uint64_t valueLength_ = 0;   // units since the value's first non-blank
-    std::uint64_t trimmedLength_ = 0; // up to and including its last non-blank
+    std::uint64_t valueLength_ = 0;    // units since the value's first non-blank
+    std::uint64_t trimmedLength_ = 0;  // up to and including its last non-blank
     char16_t lastNonBlank_ = 0;
 
     IniLine line_;

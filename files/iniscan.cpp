@@ -28,7 +28,7 @@ void FeedUnits(std::u16string_view units, IniLineScanner& scanner,
     }
 }
 
-} // namespace
+}  // namespace
 
 bool ScanIniFile(const NativePath& path, const std::function<void(const IniLine&)>& onLine)
 {

@@ -47,7 +47,7 @@ std::u16string AsciiLowerCase(std::u16string_view text)
     return lower;
 }
 
-} // namespace
+}  // namespace
 
 IniText IniText::FromBytes(std::string_view bytes)
 {

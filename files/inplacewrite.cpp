@@ -35,7 +35,7 @@ bool ReserveSpace(int fd, std::string_view content, off_t oldSize)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool WriteInPlace(int fd, std::string_view content)
 {

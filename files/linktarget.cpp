@@ -22,7 +22,7 @@ QByteArray LinkContent(const NativePath& path)
     return target;
 }
 
-} // namespace
+}  // namespace
 
 NativePath FinalLinkTarget(const NativePath& path)
 {

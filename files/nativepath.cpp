@@ -4,10 +4,7 @@
 #include <QFile>
 #include <QUrl>
 
-NativePath::NativePath(const QString& path)
-    : bytes_(QFile::encodeName(path))
-{
-}
+NativePath::NativePath(const QString& path) : bytes_(QFile::encodeName(path)) {}
 
 NativePath NativePath::FromBytes(QByteArray bytes)
 {
@@ -30,7 +27,4 @@ NativePath NativePath::FromFileUrl(const QUrl& url)
     return FromBytes(std::move(bytes));
 }
 
-QString NativePath::DisplayText() const
-{
-    return QFile::decodeName(bytes_);
-}
+QString NativePath::DisplayText() const { return QFile::decodeName(bytes_); }

@@ -117,7 +117,7 @@ std::string WithDesign(std::string_view oldContent, const PatternState& state)
     return text.ToBytes();
 }
 
-} // namespace
+}  // namespace
 
 void ReadPatternFile(const NativePath& path, PatternState& state)
 {

@@ -32,7 +32,7 @@ QByteArray NameShownAs(const QByteArray& folder, const QString& shown)
     return matches == 1 ? found : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
 NativePath PathShownAs(const QString& text)
 {

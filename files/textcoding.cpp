@@ -10,10 +10,14 @@ constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 std::string_view MarkOf(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf16LE: return Utf16LEMark;
-    case TextEncoding::Utf16BE: return Utf16BEMark;
-    case TextEncoding::Utf8WithMark: return Utf8Mark;
-    case TextEncoding::Bytes: break;
+    case TextEncoding::Utf16LE:
+        return Utf16LEMark;
+    case TextEncoding::Utf16BE:
+        return Utf16BEMark;
+    case TextEncoding::Utf8WithMark:
+        return Utf8Mark;
+    case TextEncoding::Bytes:
+        break;
     }
     return {};
 }
@@ -23,7 +27,7 @@ bool IsUtf16(TextEncoding encoding)
     return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
 }
 
-} // namespace
+}  // namespace
 
 void TextDecoder::Decode(std::string_view bytes, std::u16string& units)
 {
@@ -85,8 +89,8 @@ void TextDecoder::AppendUnits(std::string_view bytes, std::u16string& units)
         }
         const auto first = static_cast<unsigned char>(*leftover_);
         const auto second = static_cast<unsigned char>(byte);
-        units.push_back(static_cast<char16_t>(littleEndian ? first | second << 8
-                                                           : first << 8 | second));
+        units.push_back(
+            static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second));
         leftover_.reset();
     }
 }

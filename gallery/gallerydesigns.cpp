@@ -6,10 +6,7 @@
 
 namespace {
 
-constexpr TColor Rgb(int red, int green, int blue)
-{
-    return red | green << 8 | blue << 16;
-}
+constexpr TColor Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
 
 // The yarn box: each design spells its threads with these letters.
 struct Yarn {
@@ -43,6 +40,7 @@ constexpr Yarn Yarns[] = {
 // down to the right, three up) always takes in a whole spiral and touches the next
 // ring, which is the lattice below; a chevron needs a mirror image the twist lacks.
 //
+// clang-format off
 //                                                          N  NE E  SE S  SW W  NW
 constexpr GalleryDesign Designs[] = {
     {"spiral.kumi", "Спираль", "Spiral",                   "rr ww ww ww rr ww ww ww"},
@@ -57,6 +55,7 @@ constexpr GalleryDesign Designs[] = {
     {"diamonds.kumi", "Ромбы", "Diamonds",                 "sp pp su uu wu us ss uu"},
     {"lattice.kumi", "Сетка", "Lattice",                   "yy yy yk kk yk ky yy kk"},
 };
+// clang-format on
 
 TColor YarnColor(char letter)
 {
@@ -66,12 +65,9 @@ TColor YarnColor(char letter)
     throw std::invalid_argument(std::string("no yarn with the letter ") + letter);
 }
 
-} // namespace
+}  // namespace
 
-std::span<const GalleryDesign> GalleryDesigns()
-{
-    return Designs;
-}
+std::span<const GalleryDesign> GalleryDesigns() { return Designs; }
 
 PatternState GalleryPattern(const GalleryDesign& design)
 {

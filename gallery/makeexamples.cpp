@@ -30,7 +30,7 @@ void WriteDesigns(const QDir& folder)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -63,7 +63,7 @@ constexpr std::array<int, ThreadCount + 1> DeriveFirstCellOfThread()
         first[t] = DeriveCellsOfThread()[t].front();
     return first;
 }
-} // namespace threadmap_detail
+}  // namespace threadmap_detail
 
 // CellsOfThread[t]: the cells of thread t, ascending.
 inline constexpr std::array<CellList, ThreadCount + 1> CellsOfThread =
@@ -73,12 +73,14 @@ inline constexpr std::array<CellList, ThreadCount + 1> CellsOfThread =
 inline constexpr std::array<int, ThreadCount + 1> FirstCellOfThread =
     threadmap_detail::DeriveFirstCellOfThread();
 
-static_assert([] {
-    int total = 0;
-    for (int t = 1; t <= ThreadCount; ++t) {
-        if (CellsOfThread[t].count < 3)
-            return false;
-        total += CellsOfThread[t].count;
-    }
-    return total == CellCount;
-}(), "every thread has 3 to 5 cells and every cell one thread");
+static_assert(
+    [] {
+        int total = 0;
+        for (int t = 1; t <= ThreadCount; ++t) {
+            if (CellsOfThread[t].count < 3)
+                return false;
+            total += CellsOfThread[t].count;
+        }
+        return total == CellCount;
+    }(),
+    "every thread has 3 to 5 cells and every cell one thread");

@@ -14,7 +14,7 @@ namespace {
 // for a digit or for another letter in small print are left out.
 const QString Letters = QStringLiteral("АБВГДЕЖИКЛМНПРСТ");
 
-} // namespace
+}  // namespace
 
 std::vector<LegendEntry> ThreadColourLegend(const PatternState& state)
 {
@@ -39,10 +39,7 @@ QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour)
     return {};
 }
 
-QString ColourCode(const QColor& colour)
-{
-    return colour.name(QColor::HexRgb).toUpper();
-}
+QString ColourCode(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }
 
 QString SlotList(const std::vector<int>& threads)
 {

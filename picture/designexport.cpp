@@ -95,7 +95,7 @@ QString WriteWhole(const QString& path, const QByteArray& bytes)
                       : QString("the file could not be written whole");
 }
 
-} // namespace
+}  // namespace
 
 int ExportDesign(const ExportRequest& request)
 {

@@ -3,8 +3,8 @@
 
 #include "fontdef.h"
 #include "formdescription.h"
-#include "patternstate.h"
 #include "labeltext.h"
+#include "patternstate.h"
 #include "shapepainter.h"
 
 #include <QPainter>
@@ -106,22 +106,13 @@ void PaintPart(QPainter& painter, const PatternState& state, DesignPart part, bo
     }
 }
 
-} // namespace
+}  // namespace
 
-QRect DesignPictureArea()
-{
-    return DesignDiagramArea() | DesignDiskArea();
-}
+QRect DesignPictureArea() { return DesignDiagramArea() | DesignDiskArea(); }
 
-QRect DesignDiagramArea()
-{
-    return PartArea(DesignPart::Diagram);
-}
+QRect DesignDiagramArea() { return PartArea(DesignPart::Diagram); }
 
-QRect DesignDiskArea()
-{
-    return PartArea(DesignPart::Disk);
-}
+QRect DesignDiskArea() { return PartArea(DesignPart::Disk); }
 
 void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart part)
 {
@@ -140,10 +131,7 @@ void PaintDesignShapes(QPainter& painter, const PatternState& state)
     PaintPart(painter, state, DesignPart::Diagram, false);
 }
 
-QRect DiskFigure()
-{
-    return FigureInClientArea(ControlNamed("Stanok"));
-}
+QRect DiskFigure() { return FigureInClientArea(ControlNamed("Stanok")); }
 
 QRect ThreadMarkerFigure(int thread)
 {

@@ -17,7 +17,7 @@ double ScaleForLongerSide(int side)
     return double(side) / std::max(area.width(), area.height());
 }
 
-} // namespace
+}  // namespace
 
 bool IsPictureSide(int longerSide)
 {

@@ -19,7 +19,7 @@ QImage DesignImage(const DesignToExport& design)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 bool WritePngPicture(QIODevice& device, const DesignToExport& design)
 {

@@ -14,10 +14,7 @@
 
 namespace {
 
-QString ProgramName()
-{
-    return QString("Kumi16 %1").arg(ProgramVersion);
-}
+QString ProgramName() { return QString("Kumi16 %1").arg(ProgramVersion); }
 
 // The title is the design file's name, shortened in the middle if it would run
 // past the right margin, so that its start and its suffix stay.
@@ -67,7 +64,7 @@ void SetUpPage(QPdfWriter& pdf, const DesignToExport& design)
     pdf.setCreator(ProgramName());
 }
 
-} // namespace
+}  // namespace
 
 bool WriteSetupSheet(QIODevice& device, const DesignToExport& design)
 {

@@ -35,7 +35,7 @@ void PaintSlotNumber(QPainter& painter, int thread)
                   {Sheet::SlotNumberPoints, true});
 }
 
-} // namespace
+}  // namespace
 
 void PaintSheetDisk(QPainter& painter, const PatternState& state)
 {

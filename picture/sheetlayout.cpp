@@ -13,7 +13,7 @@ QTransform ScaledAt(QPointF anchor, QPointF at)
            * QTransform::fromTranslate(at.x(), at.y());
 }
 
-} // namespace
+}  // namespace
 
 QTransform SheetDiskTransform()
 {

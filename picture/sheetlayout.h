@@ -27,10 +27,10 @@ inline constexpr double BodyPoints = 10;
 inline constexpr double SectionBaseline = 42;
 inline constexpr double SectionPoints = 11;
 inline constexpr QPointF DiskCentre{Margin + 58, 105};
-inline constexpr double SlotNumberGap = 16;      // window pixels from the rim to a circle's centre
-inline constexpr double SlotCircleRadius = 10;   // window pixels
+inline constexpr double SlotNumberGap = 16;     // window pixels from the rim to a circle's centre
+inline constexpr double SlotCircleRadius = 10;  // window pixels
 inline constexpr double SlotNumberPoints = 9;
-inline constexpr double LetterPoints = 8;         // colour letters on markers, cells, swatches
+inline constexpr double LetterPoints = 8;  // colour letters on markers, cells, swatches
 
 // The braid diagram on the right, its top cell level with the disk's top.
 inline constexpr QPointF DiagramTopLeft{Right - 49, 50};
@@ -57,7 +57,7 @@ inline constexpr double SmallPrintPoints = 7;
 // Outlines drawn by the sheet itself: swatches and slot circles.
 inline constexpr double OutlineWidth = 0.3;
 
-} // namespace Sheet
+}  // namespace Sheet
 
 // Window client-area coordinates to the sheet's millimetres, for the disk and
 // the diagram drawn by the window's own painter.

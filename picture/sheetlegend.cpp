@@ -45,7 +45,7 @@ void PaintRow(QPainter& painter, QPointF topLeft, const LegendEntry& entry)
                  body);
 }
 
-} // namespace
+}  // namespace
 
 double PaintSheetLegend(QPainter& painter, const PatternState& state)
 {

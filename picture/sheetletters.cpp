@@ -29,7 +29,7 @@ void PaintLetterOfColour(QPainter& painter, const std::vector<LegendEntry>& lege
         PaintLetterOn(painter, box, letter, colour);
 }
 
-} // namespace
+}  // namespace
 
 void PaintLetterOn(QPainter& painter, const QRectF& box, QChar letter, const QColor& colour)
 {

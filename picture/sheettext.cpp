@@ -38,7 +38,7 @@ void InTextUnits(QPainter& painter, QPointF origin, TextStyle style, Draw draw)
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text, TextStyle style)
 {

@@ -62,7 +62,7 @@ bool IsSmallRegularFile(const QByteArray& path)
 {
     struct stat info {};
     return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)
-        && info.st_size <= LargestDesignFile;
+           && info.st_size <= LargestDesignFile;
 }
 
 QByteArray PngOf(const QImage& image)
@@ -92,7 +92,7 @@ int DrawAndWrite(char* program, const Arguments& arguments)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

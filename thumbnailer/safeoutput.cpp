@@ -45,7 +45,7 @@ QByteArray TemporaryTemplate(const QByteArray& path)
     return path.left(slash + 1) + ".kumi16-thumbnail-XXXXXX";
 }
 
-} // namespace
+}  // namespace
 
 void EndAfter(unsigned seconds)
 {
@@ -68,10 +68,7 @@ AtomicOutput::AtomicOutput(const QByteArray& path) : path_(path)
     });
 }
 
-AtomicOutput::~AtomicOutput()
-{
-    Discard();
-}
+AtomicOutput::~AtomicOutput() { Discard(); }
 
 bool AtomicOutput::Write(const QByteArray& bytes)
 {

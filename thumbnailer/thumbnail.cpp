@@ -40,8 +40,9 @@ QImage PaintedAsTheWindow(const PatternState& state)
 void PaintShrunk(QPainter& painter, const QImage& asTheWindow, const ThumbnailPart& part)
 {
     const QRect source = part.from.translated(-DesignPictureArea().topLeft());
-    painter.drawImage(part.to.topLeft(), asTheWindow.copy(source).scaled(
-        part.to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(part.to.topLeft(),
+                      asTheWindow.copy(source).scaled(part.to.size(), Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation));
 }
 
 // A part shown larger: painted at that scale, rather than blurred by enlarging pixels.
@@ -58,7 +59,7 @@ void PaintEnlarged(QPainter& painter, const PatternState& state, const Thumbnail
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 std::array<ThumbnailPart, 2> ThumbnailLayout(int size)
 {

@@ -24,7 +24,4 @@ void ClickableControl::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
-void ClickableControl::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void ClickableControl::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

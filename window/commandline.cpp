@@ -21,7 +21,9 @@ const QCommandLineOption ExportOption(
 const QCommandLineOption SizeOption(
     "size",
     QString("With --export to .png or .svg: the picture's longer side in pixels, %1 to %2; "
-            "without it, the window's own size.").arg(MinExportSize).arg(MaxExportSize),
+            "without it, the window's own size.")
+        .arg(MinExportSize)
+        .arg(MaxExportSize),
     "N");
 
 void DescribeOptions(QCommandLineParser& parser)
@@ -117,7 +119,7 @@ CommandLine WindowCommand(const QCommandLineParser& parser, const ArgumentWords&
     return line;
 }
 
-} // namespace
+}  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv)
 {

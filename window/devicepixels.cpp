@@ -15,7 +15,7 @@ int Nearest(qreal value) { return int(std::floor(value + 0.5)); }
 // Leaves room for a scale such as 2 that arrives as 1.9999999.
 constexpr qreal ScaleTolerance = 1e-6;
 
-} // namespace
+}  // namespace
 
 DevicePixels::DevicePixels(QPainter& painter)
     : painter_(painter), toDevice_(painter.deviceTransform())

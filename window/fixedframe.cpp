@@ -47,7 +47,7 @@ MotifHints FixedFrameHints(Qt::WindowFlags flags)
     return hints;
 }
 
-} // namespace
+}  // namespace
 
 void OfferNoResize(QWidget& window)
 {
@@ -61,7 +61,7 @@ void OfferNoResize(QWidget& window)
     if (atom == XCB_ATOM_NONE)
         return;
     const MotifHints hints = FixedFrameHints(window.windowFlags());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom,
-                        atom, 32, sizeof hints / sizeof(uint32_t), &hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom, atom,
+                        32, sizeof hints / sizeof(uint32_t), &hints);
     xcb_flush(connection);
 }

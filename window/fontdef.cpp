@@ -28,7 +28,7 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
     return pixelSize;
 }
 
-} // namespace
+}  // namespace
 
 QFont MakeFont(const FontDef& def)
 {
@@ -36,7 +36,7 @@ QFont MakeFont(const FontDef& def)
     font.setFamilies(FamiliesFor(def.face));
     font.setBold(def.bold);
     font.setStyleHint(std::strcmp(def.face, "Courier New") == 0 ? QFont::TypeWriter
-                                                                    : QFont::SansSerif);
+                                                                : QFont::SansSerif);
     font.setPixelSize(def.height < 0 ? -def.height : PixelSizeForCellHeight(font, def.height));
     return font;
 }

@@ -54,10 +54,14 @@ QWidget* CreatePanel(const ControlDef& def, QWidget* parent)
 QWidget* CreateControl(const ControlDef& def, QWidget* parent)
 {
     switch (def.kind) {
-    case ControlKind::Shape: return CreateShape(def, parent);
-    case ControlKind::Label: return CreateLabel(def, parent);
-    case ControlKind::Image: return CreateImage(def, parent);
-    case ControlKind::Panel: return CreatePanel(def, parent);
+    case ControlKind::Shape:
+        return CreateShape(def, parent);
+    case ControlKind::Label:
+        return CreateLabel(def, parent);
+    case ControlKind::Image:
+        return CreateImage(def, parent);
+    case ControlKind::Panel:
+        return CreatePanel(def, parent);
     }
     return nullptr;
 }
@@ -105,7 +109,7 @@ void Bind(TForm1& form, const BuiltForm& built, const EventBinding& binding)
         QObject::connect(label, &TLabel::MouseLeave, &form, runWithSender);
 }
 
-} // namespace
+}  // namespace
 
 BuiltForm BuildForm(TForm1& form, QWidget* clientArea)
 {

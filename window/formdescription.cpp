@@ -56,12 +56,12 @@ std::vector<ControlDef> Cells()
     for (int row = 0; row < int(std::size(CellRows)); ++row) {
         const auto& columns = row % 2 == 0 ? ColumnsOfRowOf5 : ColumnsOfRowOf4;
         for (const ColumnDef& column : columns) {
-            cells.push_back({.name = QString("Shape%1").arg(cell),
-                             .kind = ControlKind::Shape,
-                             .parent = "GroupBox1",
-                             .box = QRect(column.left, CellRows[row].top, column.width,
-                                          CellRows[row].height),
-                             .tag = ThreadMap[cell]});
+            cells.push_back(
+                {.name = QString("Shape%1").arg(cell),
+                 .kind = ControlKind::Shape,
+                 .parent = "GroupBox1",
+                 .box = QRect(column.left, CellRows[row].top, column.width, CellRows[row].height),
+                 .tag = ThreadMap[cell]});
             ++cell;
         }
     }
@@ -118,7 +118,7 @@ std::vector<ControlDef> BuildControls()
     return controls;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<ControlDef>& FormControls()
 {

@@ -37,7 +37,7 @@ inline constexpr int ClientHeight = 528;
 inline const QString Caption = QStringLiteral("Составление узора кумихимо из 16 ниток");
 inline constexpr FontDef DefaultFont{"Tahoma", -9};
 inline const QString BannerPicture = QStringLiteral(":/assets/banner.gif");
-} // namespace Form
+}  // namespace Form
 
 // Every control, in creation order; a panel's controls follow right after it.
 const std::vector<ControlDef>& FormControls();

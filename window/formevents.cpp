@@ -46,7 +46,7 @@ std::vector<EventBinding> BuildEvents()
     return events;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<EventBinding>& FormEvents()
 {

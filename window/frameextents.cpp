@@ -70,7 +70,7 @@ std::vector<uint32_t> AwaitExtents(xcb_connection_t* connection, xcb_window_t wi
     }
 }
 
-} // namespace
+}  // namespace
 
 QMargins ExpectedFrameMargins(QWidget& window)
 {

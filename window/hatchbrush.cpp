@@ -24,7 +24,7 @@ QImage BackwardDiagonalTile(const QColor& color, qreal scale, int lineWidth)
     return tile;
 }
 
-} // namespace
+}  // namespace
 
 QBrush DeviceBrush(const QColor& color, Qt::BrushStyle style, qreal scale, int lineWidth)
 {

@@ -60,7 +60,7 @@ int RunExport(char* program, const CommandLine& line)
     return ExportDesign({.output = line.exportTo, .designPath = *line.file, .size = line.size});
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -3,8 +3,8 @@
 
 #include "screencolor.h"
 
-#include <QColorDialog>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -31,7 +31,7 @@ void PlaceOnActiveMonitor(QWidget& dialog, QWidget* owner)
                 monitor.top() + (monitor.height() - size.height()) / 3);
 }
 
-} // namespace
+}  // namespace
 
 bool QtPlatformServices::ExecuteColorDialog(QWidget* owner, TColorDialog& state)
 {
@@ -79,7 +79,7 @@ bool ExecuteFileDialog(QWidget* owner, TFileDialog& state, QFileDialog::AcceptMo
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool QtPlatformServices::ExecuteOpenDialog(QWidget* owner, TOpenDialog& dialog)
 {
@@ -97,7 +97,4 @@ void QtPlatformServices::ShowErrorBox(QWidget* owner, const QString& title, cons
     box.exec();
 }
 
-void QtPlatformServices::OpenWebPage(const QUrl& address)
-{
-    QDesktopServices::openUrl(address);
-}
+void QtPlatformServices::OpenWebPage(const QUrl& address) { QDesktopServices::openUrl(address); }

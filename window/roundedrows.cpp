@@ -21,7 +21,7 @@ int CornerInset(QSizeF radii, int distance)
     return std::max(0, int(std::ceil(radii.width() - halfChord - 0.5 - OnTheCurve)));
 }
 
-} // namespace
+}  // namespace
 
 RowSpan RowOf(const RoundedBox& rounded, int y)
 {

@@ -12,7 +12,7 @@ namespace {
 struct SystemColorEntry {
     std::optional<QPalette::ColorRole> role;  // the desktop's own colour, where Qt has one
     QPalette::ColorGroup group;
-    QRgb windowsDefault;                      // otherwise Windows' default colour
+    QRgb windowsDefault;  // otherwise Windows' default colour
 };
 
 constexpr auto Active = QPalette::Active;
@@ -53,7 +53,7 @@ const std::array<SystemColorEntry, 31> SystemColors{{
     /* 30 menu bar            */ {QPalette::Window, Active, qRgb(240, 240, 240)},
 }};
 
-} // namespace
+}  // namespace
 
 QColor SystemColor(int index)
 {

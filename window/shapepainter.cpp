@@ -26,8 +26,7 @@ QSizeF CornerRadii(ShapeKind kind, const ShapeFigure& figure, QRect device, qrea
 // The same shape drawn `line` pixels further in: the edge of the outline's inside.
 RoundedBox Inset(const RoundedBox& outer, int line)
 {
-    return {outer.box.adjusted(line, line, -line, -line),
-            outer.radii - QSizeF(line, line)};
+    return {outer.box.adjusted(line, line, -line, -line), outer.radii - QSizeF(line, line)};
 }
 
 // What one row shows: the outline over the whole span, the brush over the inside (if any).
@@ -43,8 +42,8 @@ RowLook LookOfRow(const RoundedBox& outer, const RoundedBox& inner, int y)
 }
 
 // Paints `height` rows that look alike, from row `top` down.
-void PaintRows(QPainter& painter, const RowLook& look, int top, int height,
-               const QColor& outline, const QBrush& fill)
+void PaintRows(QPainter& painter, const RowLook& look, int top, int height, const QColor& outline,
+               const QBrush& fill)
 {
     const auto paint = [&](int left, int right, const auto& how) {
         painter.fillRect(left, top, right - left, height, how);
@@ -74,10 +73,9 @@ void PaintFigureRows(QPainter& painter, const RoundedBox& outer, int line, const
     }
 }
 
-} // namespace
+}  // namespace
 
-void PaintShape(QPainter& painter, QSize box, ShapeKind kind, ShapeBrush brush,
-                QPoint hatchOrigin)
+void PaintShape(QPainter& painter, QSize box, ShapeKind kind, ShapeBrush brush, QPoint hatchOrigin)
 {
     const ShapeFigure figure = FigureOf(box, kind);
     if (DrawsVectors(painter)) {

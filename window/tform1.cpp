@@ -34,11 +34,12 @@ QIcon ApplicationIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48})
-        icon.addPixmap(QPixmap(QString(":/assets/icons/hicolor/%1x%1/apps/kumi16.png").arg(size), "PNG"));
+        icon.addPixmap(
+            QPixmap(QString(":/assets/icons/hicolor/%1x%1/apps/kumi16.png").arg(size), "PNG"));
     return icon;
 }
 
-} // namespace
+}  // namespace
 
 TForm1::TForm1(PlatformServices& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform)
@@ -62,10 +63,7 @@ TForm1::TForm1(PlatformServices& platform, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    state_.SetListener(nullptr);
-}
+TForm1::~TForm1() { state_.SetListener(nullptr); }
 
 // The builder made the components; the window keeps each under its form name.
 void TForm1::KeepComponents(const BuiltForm& built)

@@ -50,7 +50,7 @@ QList<NativePath> LocalFiles(const QMimeData* data)
     return files;
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::OpenPatternFile(const NativePath& path)
 {
@@ -67,10 +67,7 @@ void TForm1::ReadDesignFrom(const NativePath& path)
 
 // A failed write ends the command; the design, the caption and the current
 // file stay as they were, and so does the file on disk.
-void TForm1::SavePatternFile(const NativePath& path)
-{
-    WritePatternFile(path, state_);
-}
+void TForm1::SavePatternFile(const NativePath& path) { WritePatternFile(path, state_); }
 
 // Whatever a command throws ends it with the error box, never the program:
 // Qt cannot carry an exception through its event loop.

@@ -24,10 +24,9 @@ void PaintEtchedFrame(QPainter& painter, const QRect& box)
     device.Frame(onDevice.adjusted(0, 0, -line, -line), SystemColor(ButtonShadow));
 }
 
-} // namespace
+}  // namespace
 
-TGroupBox::TGroupBox(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption)
+TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -7,8 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-TImage::TImage(const QString& picturePath, QWidget* parent)
-    : ClickableControl(parent)
+TImage::TImage(const QString& picturePath, QWidget* parent) : ClickableControl(parent)
 {
     // The banner's frames are identical, so its first frame is the whole picture.
     QImageReader reader(picturePath, "gif");

@@ -6,8 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TShape::TShape(ShapeKind kind, QWidget* parent)
-    : QWidget(parent), kind_(kind)
+TShape::TShape(ShapeKind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

@@ -23,13 +23,12 @@ QPainterPath FigurePath(const QRectF& rect, ShapeKind kind, qreal cornerRadius)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 bool DrawsVectors(const QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();
-    return engine
-        && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
+    return engine && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
 }
 
 void PaintVectorShape(QPainter& painter, const ShapeFigure& figure, ShapeKind kind,

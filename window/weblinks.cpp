@@ -29,21 +29,23 @@ QUrl ShopPartnerLink()
     return url;
 }
 
-} // namespace
+}  // namespace
 
 QUrl WebLinkAddress(WebLink link)
 {
     switch (link) {
-    case WebLink::HomePage: return SitePage("");
-    case WebLink::Forum: return SitePage("/talk/");
-    case WebLink::HowToBraid: return SitePage("/how-to-kumihimo.html");
-    case WebLink::VideoLesson: return SitePage("/kumihimo-video-urok.html");
-    case WebLink::Shop: return ShopPartnerLink();
+    case WebLink::HomePage:
+        return SitePage("");
+    case WebLink::Forum:
+        return SitePage("/talk/");
+    case WebLink::HowToBraid:
+        return SitePage("/how-to-kumihimo.html");
+    case WebLink::VideoLesson:
+        return SitePage("/kumihimo-video-urok.html");
+    case WebLink::Shop:
+        return ShopPartnerLink();
     }
     return {};
 }
 
-QString ForumAddressText()
-{
-    return QString(SiteHost) + "/talk/";
-}
+QString ForumAddressText() { return QString(SiteHost) + "/talk/"; }

@@ -28,7 +28,7 @@ bool LimitMemoryToWhatIsHeld()
            && ::setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

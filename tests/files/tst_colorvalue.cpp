@@ -29,12 +29,9 @@ void Valid(const char* name, const QString& text, int color)
     QTest::newRow(name) << text << true << color;
 }
 
-void Invalid(const char* name, const QString& text)
-{
-    QTest::newRow(name) << text << false << 0;
-}
+void Invalid(const char* name, const QString& text) { QTest::newRow(name) << text << false << 0; }
 
-} // namespace
+}  // namespace
 
 void TestColorValue::parse_data()
 {
@@ -115,12 +112,14 @@ void TestColorValue::parse()
     // The same rules over 8-bit text, where bytes above 0x7F are no digits either.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; })) {
         const QByteArray bytes = text.toLatin1();
-        QCOMPARE(Show(ParseColorValue(std::string_view(bytes.constData(), bytes.size()))), expected);
+        QCOMPARE(Show(ParseColorValue(std::string_view(bytes.constData(), bytes.size()))),
+                 expected);
     }
 }
 
 void TestColorValue::format_data()
 {
+    // clang-format off
     QTest::addColumn<int>("color");
     QTest::addColumn<QString>("text");
     QTest::newRow("lowest") << INT_MIN << "-2147483648";
@@ -129,6 +128,7 @@ void TestColorValue::format_data()
     QTest::newRow("white") << 16777215 << "16777215";
     QTest::newRow("system colour 28") << -16777188 << "-16777188";
     QTest::newRow("highest") << INT_MAX << "2147483647";
+    // clang-format on
 }
 
 void TestColorValue::format()

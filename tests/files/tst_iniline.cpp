@@ -32,19 +32,19 @@ QString Describe(const IniLine& line)
 {
     const QString name = line.name.TooLong() ? TooLong : FromUnits(line.name.Text());
     switch (line.kind) {
-    case IniLine::Kind::Nothing: return QStringLiteral("nothing");
-    case IniLine::Kind::Section: return QStringLiteral("section ") + name;
-    case IniLine::Kind::Entry: return QStringLiteral("entry %1 = [%2]").arg(name, FromUnits(line.value));
+    case IniLine::Kind::Nothing:
+        return QStringLiteral("nothing");
+    case IniLine::Kind::Section:
+        return QStringLiteral("section ") + name;
+    case IniLine::Kind::Entry:
+        return QStringLiteral("entry %1 = [%2]").arg(name, FromUnits(line.value));
     }
     return {};
 }
 
-QString Repeat(QChar c, int count)
-{
-    return QString(count, c);
-}
+QString Repeat(QChar c, int count) { return QString(count, c); }
 
-} // namespace
+}  // namespace
 
 void TestIniLine::readsOneLine_data()
 {

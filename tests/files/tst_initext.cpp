@@ -21,10 +21,11 @@ std::string_view View(const QByteArray& bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-} // namespace
+}  // namespace
 
 void TestIniText::keepsBytesItDoesNotChange_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("mixed line ends, no last one") << QByteArray("[a]\r\nb=1\nc=2\r\r\nd");
@@ -32,6 +33,7 @@ void TestIniText::keepsBytesItDoesNotChange_data()
     QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF[\xD0\xB0]\r\n");
     QTest::newRow("UTF-16LE, odd last byte") << Utf16LE("[Pattern]\r\nCell-1=1") + "x";
     QTest::newRow("UTF-16BE") << Utf16BE(QString::fromUtf16(u"[\u0443\u0437\u043E\u0440]\r\n"));
+    // clang-format on
 }
 
 void TestIniText::keepsBytesItDoesNotChange()

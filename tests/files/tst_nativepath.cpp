@@ -25,6 +25,7 @@ private slots:
 
 void TestNativePath::fileUrlGivesTheBytesOfItsPath_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("url");
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("shown");
@@ -43,6 +44,7 @@ void TestNativePath::fileUrlGivesTheBytesOfItsPath_data()
                                   << QByteArray("//server/share/x.kumi") << "//server/share/x.kumi";
     QTest::newRow("not a local file")
         << QByteArray("https://kumi.test/x.kumi") << QByteArray() << "";
+    // clang-format on
 }
 
 void TestNativePath::fileUrlGivesTheBytesOfItsPath()
@@ -57,6 +59,7 @@ void TestNativePath::fileUrlGivesTheBytesOfItsPath()
 
 void TestNativePath::shownTextFindsTheOneNameThatShowsSo_data()
 {
+    // clang-format off
     QTest::addColumn<QList<QByteArray>>("names");  // made in a fresh folder; "/" ends a folder
     QTest::addColumn<QString>("shown");            // chosen in the dialog, under that folder
     QTest::addColumn<QByteArray>("path");          // the bytes that reach the file system
@@ -73,6 +76,7 @@ void TestNativePath::shownTextFindsTheOneNameThatShowsSo_data()
         << QByteArray("caf\xef\xbf\xbd.kumi");
     QTest::newRow("a new name") << QList<QByteArray>{} << u"caf\u00e9.kumi"_qs
                                 << QByteArray("caf\xc3\xa9.kumi");
+    // clang-format on
 }
 
 void TestNativePath::shownTextFindsTheOneNameThatShowsSo()

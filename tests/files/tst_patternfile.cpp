@@ -112,7 +112,9 @@ QString Snapshot(const QString& root)
         if (S_ISREG(info.st_mode)) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
-                entry += " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+                entry +=
+                    " "
+                    + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
         }
         entries << entry;
     }
@@ -133,12 +135,13 @@ struct CurrentFolderRestorer {
     ~CurrentFolderRestorer() { QDir::setCurrent(folder); }
 };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(PathSetup)
 
 void TestPatternFile::readsEntries_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("entries");  // all others must read MissingValueColor
 
@@ -184,6 +187,7 @@ void TestPatternFile::readsEntries_data()
     for (char& byte : garbage)
         byte = char((seed = seed * 1103515245u + 12345u) >> 24);
     QTest::newRow("binary garbage") << garbage << "";
+    // clang-format on
 }
 
 void TestPatternFile::readsEntries()
@@ -204,6 +208,7 @@ void TestPatternFile::readsEntries()
 
 void TestPatternFile::unreadablePathsGiveTheMissingColour_data()
 {
+    // clang-format off
     QTest::addColumn<PathSetup>("setup");
     QTest::newRow("no file") << PathSetup(
         [](const QDir& dir) { return dir.filePath("design.kumi"); });
@@ -226,6 +231,7 @@ void TestPatternFile::unreadablePathsGiveTheMissingColour_data()
         SetMode(dir.filePath("design.kumi"), 0200);
         return dir.filePath("design.kumi");
     });
+    // clang-format on
 }
 
 // Read by an unprivileged user, whom a missing permission stops, also where
@@ -249,7 +255,8 @@ void TestPatternFile::unreadablePathsGiveTheMissingColour()
 void TestPatternFile::readerTellsOfEachEntryInKeyOrder()
 {
     QTemporaryDir dir;
-    QVERIFY(WriteBytes(dir.filePath("design.kumi"), "[Stencil]\nThread-2=2\n[Pattern]\nCell-9=9\n"));
+    QVERIFY(
+        WriteBytes(dir.filePath("design.kumi"), "[Stencil]\nThread-2=2\n[Pattern]\nCell-9=9\n"));
     PatternState state;
     RecordingListener listener;
     state.SetListener(&listener);
@@ -266,9 +273,11 @@ void TestPatternFile::readerTellsOfEachEntryInKeyOrder()
 
 void TestPatternFile::writesANewFileExactly_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("emptyFileFirst");
     QTest::newRow("no file yet") << false;
     QTest::newRow("an empty file") << true;
+    // clang-format on
 }
 
 void TestPatternFile::writesANewFileExactly()
@@ -304,6 +313,7 @@ void TestPatternFile::roundTripsExtremeValues()
 
 void TestPatternFile::updatesAnExistingFileInPlace_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("another program's sections, comments, odd case, no last line end")
@@ -318,6 +328,7 @@ void TestPatternFile::updatesAnExistingFileInPlace_data()
                                   .replace("Cell-7=", "\fCell-7\v=")
                                   .replace("[Stencil]", "[\vStencil\f] old");
     QTest::newRow("vertical tabs and form feeds, [Pattern]]: no key added") << blanks << blanks;
+    // clang-format on
 }
 
 void TestPatternFile::updatesAnExistingFileInPlace()
@@ -339,6 +350,7 @@ void TestPatternFile::updatesAnExistingFileInPlace()
 
 void TestPatternFile::savesThroughALinkKeepingPermissions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("firstLink");   // what link.kumi holds
     QTest::addColumn<QString>("secondLink");  // what hop.kumi holds, when there is one
     QTest::addColumn<bool>("targetExists");
@@ -346,6 +358,7 @@ void TestPatternFile::savesThroughALinkKeepingPermissions_data()
     QTest::newRow("a chain of links, through a folder") << "sub/hop.kumi" << "../real.kumi" << true;
     QTest::newRow("a link to a file not yet made: the save makes it")
         << "real.kumi" << "" << false;
+    // clang-format on
 }
 
 void TestPatternFile::savesThroughALinkKeepingPermissions()
@@ -378,6 +391,7 @@ void TestPatternFile::savesThroughALinkKeepingPermissions()
 
 void TestPatternFile::failedWritesChangeNothing_data()
 {
+    // clang-format off
     QTest::addColumn<PathSetup>("setup");
     const QByteArray content = Fixture("foreign.kumi");
     QTest::newRow("the path is a directory") << PathSetup([](const QDir& dir) {
@@ -415,6 +429,7 @@ void TestPatternFile::failedWritesChangeNothing_data()
                    "[Pattern]\r\nCell-1=1\r\n" + QByteArray(64 * 1024, '\n'));
         return dir.filePath("design.kumi");
     });
+    // clang-format on
 }
 
 // Written by an unprivileged user, whom permissions stop, also where the

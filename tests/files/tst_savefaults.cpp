@@ -76,8 +76,9 @@ class ScratchFileSystem {
 public:
     explicit ScratchFileSystem(const QByteArray& options) : options_(options)
     {
-        mounted_ = folder_.isValid()
-                   && ::mount("tmpfs", Native(), "tmpfs", MS_NOSUID | MS_NODEV, options_.constData()) == 0;
+        mounted_ =
+            folder_.isValid()
+            && ::mount("tmpfs", Native(), "tmpfs", MS_NOSUID | MS_NODEV, options_.constData()) == 0;
         if (!mounted_)
             error_ = QString::fromLocal8Bit(std::strerror(errno));
     }
@@ -95,7 +96,8 @@ public:
     bool MakeReadOnly()
     {
         return ::mount("tmpfs", Native(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                       options_.constData()) == 0;
+                       options_.constData())
+               == 0;
     }
 
 private:
@@ -116,7 +118,8 @@ private:
 // pieces after each refusal so that the last page is used up too.
 bool FillUp(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     const std::vector<char> block(64 * 1024, 'x');
@@ -151,10 +154,10 @@ QStringList Listing(const QString& folder)
 {
     QStringList entries;
     const QDir dir(folder);
-    for (const QString& name :
-         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QByteArray digest = QCryptographicHash::hash(ReadBytes(dir.filePath(name)),
-                                                           QCryptographicHash::Sha1);
+    for (const QString& name : dir.entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QByteArray digest =
+            QCryptographicHash::hash(ReadBytes(dir.filePath(name)), QCryptographicHash::Sha1);
         entries << name + ' ' + QString::fromLatin1(digest.toHex());
     }
     return entries;
@@ -178,7 +181,7 @@ QString DesignName(const PatternState& state)
     return QStringLiteral("neither");
 }
 
-} // namespace
+}  // namespace
 
 class TestSaveFaults : public QObject {
     Q_OBJECT
@@ -194,6 +197,7 @@ private slots:
 
 void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("oldFile");
     QTest::newRow("no space left, over an old file") << "no space" << true;
@@ -201,6 +205,7 @@ void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas_data()
     QTest::newRow("no file can be added, over an old file") << "no inodes" << true;
     QTest::newRow("read-only file system, over an old file") << "read-only" << true;
     QTest::newRow("read-only file system, a new file") << "read-only" << false;
+    // clang-format on
 }
 
 void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas()
@@ -208,7 +213,8 @@ void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas()
     QFETCH(QString, fault);
     QFETCH(bool, oldFile);
     if (!Mounting.granted)
-        QSKIP(qPrintable("cannot mount a scratch file system here (" + QString::fromStdString(Mounting.refusal)
+        QSKIP(qPrintable("cannot mount a scratch file system here ("
+                         + QString::fromStdString(Mounting.refusal)
                          + "); run as root or where user namespaces are allowed"));
 
     // Room for a few pattern files; with "no inodes" only the root folder and
@@ -246,6 +252,7 @@ void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas()
 
 void TestSaveFaults::inPlaceSaveOnAFullDisk_data()
 {
+    // clang-format off
     // The old design takes 905 bytes and the new one 790 more; a comment line
     // of 'padding' bytes before them decides how many 4 KiB pages each needs.
     QTest::addColumn<int>("padding");
@@ -253,6 +260,7 @@ void TestSaveFaults::inPlaceSaveOnAFullDisk_data()
     QTest::newRow("the new design needs a page the disk lacks: refused, the old file whole")
         << 3000 << false;
     QTest::newRow("the new design fits in the old file's pages: saved in place") << 5000 << true;
+    // clang-format on
 }
 
 // The folder takes no new file, so a user's save writes the file in place;
@@ -314,8 +322,9 @@ void TestSaveFaults::inPlaceSaveOnAFullDisk()
 void TestSaveFaults::saveThatRunsOutOfMemoryLeavesTheFile()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    QSKIP("AddressSanitizer holds the address space a limit would cut, and ends the process when an "
-          "allocation fails; the release build runs this");
+    QSKIP(
+        "AddressSanitizer holds the address space a limit would cut, and ends the process when an "
+        "allocation fails; the release build runs this");
 #endif
     QTemporaryDir dir;
     const QString path = dir.filePath("design.kumi");
@@ -354,7 +363,8 @@ void TestSaveFaults::killedSaveLeavesAWholeDesign()
     quint32 seed = QRandomGenerator::global()->generate();
     if (qEnvironmentVariableIsSet("KUMI16_KILL_SEED"))
         seed = qEnvironmentVariableIntValue("KUMI16_KILL_SEED");
-    qInfo("killing the saving process %d times, a save taking %lld us; KUMI16_KILL_SEED=%u repeats this",
+    qInfo("killing the saving process %d times, a save taking %lld us; KUMI16_KILL_SEED=%u repeats "
+          "this",
           Kills, saveMicroseconds, seed);
     QRandomGenerator random(seed);
 
@@ -377,8 +387,10 @@ void TestSaveFaults::killedSaveLeavesAWholeDesign()
         PatternState read;
         ReadPatternFile(path, read);
         const QString design = DesignName(read);
-        QVERIFY2(design != "neither", qPrintable(QStringLiteral("kill %1 left a file that is neither design: %2 bytes")
-                                                     .arg(kill).arg(bytes.size())));
+        QVERIFY2(design != "neither",
+                 qPrintable(QStringLiteral("kill %1 left a file that is neither design: %2 bytes")
+                                .arg(kill)
+                                .arg(bytes.size())));
         QCOMPARE(bytes, design == "old" ? oldBytes : newBytes);
         ++found[design];
     }

@@ -117,7 +117,8 @@ Setup WithSecondName(Setup file)
     return [file](Scene& s) {
         s.secondName = s.folder + "/second-name.kumi";
         const QByteArray first = QFile::encodeName(s.path);
-        return file(s) && ::link(first.constData(), QFile::encodeName(s.secondName).constData()) == 0;
+        return file(s)
+               && ::link(first.constData(), QFile::encodeName(s.secondName).constData()) == 0;
     };
 }
 
@@ -148,7 +149,7 @@ QStringList Names(const QString& folder)
                                   | QDir::NoDotAndDotDot);
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(SavedBy)

@@ -20,7 +20,7 @@ QString FromUnits(const std::u16string& units)
     return QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size()));
 }
 
-} // namespace
+}  // namespace
 
 void TestTextCoding::decodesAndEncodesBack_data()
 {
@@ -69,9 +69,9 @@ void TestTextCoding::decodesAndEncodesBack()
         TextDecoder decoder;
         std::u16string decoded;
         for (qsizetype at = 0; at < bytes.size(); at += piece)
-            decoder.Decode(std::string_view(bytes.constData() + at,
-                                            std::min(piece, bytes.size() - at)),
-                           decoded);
+            decoder.Decode(
+                std::string_view(bytes.constData() + at, std::min(piece, bytes.size() - at)),
+                decoded);
         decoder.Finish(decoded);
         QCOMPARE(FromUnits(decoded), units);
         QCOMPARE(decoder.Encoding(), encoding);

@@ -40,7 +40,7 @@ void CheckWrittenForm(TColor color)
     Expect(back == color, "a written value read back", back, color);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -41,8 +41,9 @@ constexpr TColor Current = 0x13579B;
 // writer's disk sync costs nothing.
 const QString& WorkFolder()
 {
-    static QTemporaryDir folder(QDir("/dev/shm").isReadable() ? "/dev/shm/kumi16-fuzz-XXXXXX"
-                                                               : QDir::tempPath() + "/kumi16-fuzz-XXXXXX");
+    static QTemporaryDir folder(QDir("/dev/shm").isReadable()
+                                    ? "/dev/shm/kumi16-fuzz-XXXXXX"
+                                    : QDir::tempPath() + "/kumi16-fuzz-XXXXXX");
     static const QString path = folder.path();
     if (!folder.isValid())
         Fail("cannot make a temporary folder");
@@ -178,11 +179,16 @@ oracle::Design DesignFor(std::string_view bytes)
         seed ^= seed >> 7;
         seed ^= seed << 17;
         switch (seed % 8) {
-        case 0: return INT32_MIN;
-        case 1: return INT32_MAX;
-        case 2: return 0;
-        case 3: return Missing;
-        default: return static_cast<TColor>(static_cast<std::uint32_t>(seed >> 32));
+        case 0:
+            return INT32_MIN;
+        case 1:
+            return INT32_MAX;
+        case 2:
+            return 0;
+        case 3:
+            return Missing;
+        default:
+            return static_cast<TColor>(static_cast<std::uint32_t>(seed >> 32));
         }
     };
     oracle::Design design;
@@ -219,7 +225,7 @@ void CheckUpdate(const QString& path, std::string_view bytes)
         Fail("writing the same design again changed the file");
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

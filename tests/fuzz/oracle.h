@@ -184,9 +184,9 @@ struct Design {
 // trimmed of blanks, tabs, vertical tabs and form feeds; ";" starts a comment;
 // "[" a section named by what stands up to the first "]" (or to the end);
 // other lines need "=" and are "key = value", the value trimmed, one pair of
-// matching outer quotes (' or ") removed and cut to 2047 units. Only the first section of a name counts, and
-// in it only the first entry of a key; an entry that is missing or does not
-// parse gives 100.
+// matching outer quotes (' or ") removed and cut to 2047 units. Only the first section of a name
+// counts, and in it only the first entry of a key; an entry that is missing or does not parse gives
+// 100.
 inline Design Read(std::string_view bytes)
 {
     constexpr TColor missing = 100;
@@ -233,7 +233,8 @@ inline Design Read(std::string_view bytes)
             continue;
         const std::u16string_view key = Trim(line.substr(0, equals));
         std::u16string_view value = Trim(line.substr(equals + 1));
-        if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
+        if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'')
+            && value.back() == value[0])
             value = value.substr(1, value.size() - 2);
         value = value.substr(0, 2047);
 
@@ -245,9 +246,10 @@ inline Design Read(std::string_view bytes)
         if (seen)
             continue;
         seen = true;
-        (cells ? design.cells[number] : design.threads[number]) = ParseValue(value).value_or(missing);
+        (cells ? design.cells[number] : design.threads[number]) =
+            ParseValue(value).value_or(missing);
     }
     return design;
 }
 
-} // namespace oracle
+}  // namespace oracle

@@ -40,7 +40,7 @@ QByteArray ReadBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
 void TestGallery::OneRowPerDesign()
 {
@@ -94,10 +94,12 @@ void TestGallery::folderHoldsTheTablesFilesAndNoOthers()
 
 void TestGallery::designWithoutSixteenKnownYarnsIsRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("threads");
     QTest::newRow("15 threads") << QByteArray("rr ww ww ww rr ww ww w");
     QTest::newRow("17 threads") << QByteArray("rr ww ww ww rr ww ww www");
     QTest::newRow("unknown yarn") << QByteArray("rr ww ww ww rr ww ww w?");
+    // clang-format on
 }
 
 void TestGallery::designWithoutSixteenKnownYarnsIsRefused()

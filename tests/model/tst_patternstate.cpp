@@ -52,7 +52,7 @@ const TColor Blue = 0xFF0000;
 using Operation = std::function<void(PatternState&, int number)>;
 using Reading = std::function<TColor(const PatternState&, int number)>;
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Reading)
@@ -91,6 +91,7 @@ void TestPatternState::startsWhiteWithTheInactiveCaptionColour()
 
 void TestPatternState::tablesMatchTheBraidDiagram_data()
 {
+    // clang-format off
     QTest::addColumn<int>("thread");
     QTest::addColumn<QList<int>>("cells");
     // Written out independently of the code's ThreadMap, from the diagram.
@@ -110,6 +111,7 @@ void TestPatternState::tablesMatchTheBraidDiagram_data()
     QTest::newRow("thread 14") << 14 << QList<int>{22, 38, 62};
     QTest::newRow("thread 15") << 15 << QList<int>{17, 33, 41, 57};
     QTest::newRow("thread 16") << 16 << QList<int>{5, 21, 37, 45, 61};
+    // clang-format on
 }
 
 void TestPatternState::tablesMatchTheBraidDiagram()
@@ -126,12 +128,14 @@ void TestPatternState::tablesMatchTheBraidDiagram()
 
 void TestPatternState::recolorChangesTheMarkerThenItsCells_data()
 {
+    // clang-format off
     QTest::addColumn<int>("thread");
     QTest::addColumn<QString>("changes");
     QTest::newRow("3 cells: thread 4") << 4 << "t4 c7 c31 c47";
     QTest::newRow("4 cells: thread 1") << 1 << "t1 c4 c20 c44 c60";
     QTest::newRow("5 cells: thread 6") << 6 << "t6 c6 c14 c30 c46 c54";
     QTest::newRow("5 cells: thread 16") << 16 << "t16 c5 c21 c37 c45 c61";
+    // clang-format on
 }
 
 void TestPatternState::recolorChangesTheMarkerThenItsCells()
@@ -154,6 +158,7 @@ void TestPatternState::recolorChangesTheMarkerThenItsCells()
 
 void TestPatternState::recolorThroughAnyCellOfTheThread_data()
 {
+    // clang-format off
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("thread");
     QTest::newRow("cell 4") << 4 << 1;
@@ -162,6 +167,7 @@ void TestPatternState::recolorThroughAnyCellOfTheThread_data()
     QTest::newRow("cell 60") << 60 << 1;
     QTest::newRow("cell 25") << 25 << 7;
     QTest::newRow("cell 63") << 63 << 12;
+    // clang-format on
 }
 
 void TestPatternState::recolorThroughAnyCellOfTheThread()

@@ -23,7 +23,7 @@ constexpr TColor Red = 0x0000C8;
 constexpr TColor Navy = 0x782814;
 const QColor InactiveCaptionGradient(215, 228, 242);  // system colour 28's default
 
-} // namespace
+}  // namespace
 
 // Entries in the order of their first thread; a system colour and the RGB value
 // it draws in are one colour.
@@ -70,6 +70,7 @@ void TestColourLegend::lettersSixteenColoursApart()
 
 void TestColourLegend::listsSlots_data()
 {
+    // clang-format off
     QTest::addColumn<std::vector<int>>("threads");
     QTest::addColumn<QString>("expected");
     QTest::newRow("one") << std::vector<int>{7} << "7";
@@ -79,6 +80,7 @@ void TestColourLegend::listsSlots_data()
                                           << "1, 2, 4–7, 9, 16";
     QTest::newRow("all") << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}
                          << "1–16";
+    // clang-format on
 }
 
 void TestColourLegend::listsSlots()

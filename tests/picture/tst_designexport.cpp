@@ -28,21 +28,12 @@
 
 namespace {
 
-TColor Rgb(int r, int g, int b)
-{
-    return r | g << 8 | b << 16;
-}
+TColor Rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
 
 // Every thread's cells in a colour of their own and its marker in another, as
 // a loaded file may have it, so that no shape can pass for another.
-TColor CellColourOf(int thread)
-{
-    return Rgb(thread * 15, 250 - thread * 12, 40 + thread * 11);
-}
-TColor MarkerColourOf(int thread)
-{
-    return Rgb(250 - thread * 13, thread * 14, 90);
-}
+TColor CellColourOf(int thread) { return Rgb(thread * 15, 250 - thread * 12, 40 + thread * 11); }
+TColor MarkerColourOf(int thread) { return Rgb(250 - thread * 13, thread * 14, 90); }
 
 // Each thread and its cells in a colour of their own, as a design made in the window is.
 PatternState ThreadsInColoursOfTheirOwn()
@@ -139,7 +130,7 @@ private:
     rlimit saved_{};
 };
 
-} // namespace
+}  // namespace
 
 class TestDesignExport : public QObject {
     Q_OBJECT
@@ -159,6 +150,7 @@ private slots:
 
 void TestDesignExport::pngShowsTheDesignsColours_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<std::optional<int>>("size");
     QTest::addColumn<QSize>("expected");
@@ -167,6 +159,7 @@ void TestDesignExport::pngShowsTheDesignsColours_data()
     QTest::newRow("twice") << "design.png" << std::optional<int>(1300) << QSize(1300, 870);
     QTest::newRow("small, suffix in capitals") << "design.PNG" << std::optional<int>(200)
                                                << QSize(200, 134);
+    // clang-format on
 }
 
 void TestDesignExport::pngShowsTheDesignsColours()
@@ -222,12 +215,13 @@ QMap<QString, int> FilledShapes(QIODevice& svg)
         else if (xml.isStartElement()
                  && QStringList{"path", "rect", "circle", "ellipse"}.contains(xml.name()))
             ++shapes[xml.attributes().hasAttribute("fill")
-                         ? xml.attributes().value("fill").toString() : fills.last()];
+                         ? xml.attributes().value("fill").toString()
+                         : fills.last()];
     }
     return xml.hasError() ? QMap<QString, int>{{"invalid: " + xml.errorString(), 1}} : shapes;
 }
 
-} // namespace
+}  // namespace
 
 // In the window's pixels as user units; --size sets the size it is shown at.
 void TestDesignExport::svgHoldsEveryCellAndMarker()
@@ -315,7 +309,7 @@ int NearestMarker(QPointF pageMm)
     return nearest;
 }
 
-} // namespace
+}  // namespace
 
 // One A4 page whose text says what the sheet shows: the title, each slot's
 // number beside its own marker, every thread colour's code, and on each marker
@@ -388,6 +382,7 @@ void TestDesignExport::readsTheDesignByItsExactBytes()
 
 void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("output");  // in the fixture's folder
     QTest::addColumn<std::optional<int>>("size");
     QTest::addColumn<QString>("reason");
@@ -402,6 +397,7 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
     QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size";
     QTest::newRow("size too small") << "design.png" << std::optional<int>(15) << "--size";
     QTest::newRow("size too large") << "design.svg" << std::optional<int>(8193) << "--size";
+    // clang-format on
 }
 
 void TestDesignExport::failuresSayWhyAndLeaveNothing()
@@ -429,10 +425,12 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing()
 
 void TestDesignExport::failedWriteKeepsTheOldOutput_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("output");
     QTest::newRow("picture") << "design.png";
     QTest::newRow("drawing") << "design.svg";
     QTest::newRow("sheet") << "design.pdf";
+    // clang-format on
 }
 
 // The disk fills up half way through: OUT keeps its old content and no

@@ -30,7 +30,7 @@ QImage Picture(const PatternState& state, QSize size,
     return image;
 }
 
-} // namespace
+}  // namespace
 
 class TestDesignPicture : public QObject {
     Q_OBJECT
@@ -55,6 +55,7 @@ void TestDesignPicture::coversTheDiagramAndTheDisk()
 
 void TestDesignPicture::figuresComeFromTheWindowsTables_data()
 {
+    // clang-format off
     QTest::addColumn<QRect>("figure");
     QTest::addColumn<QRect>("expected");
     QTest::newRow("disk") << DiskFigure() << QRect(256, 56, 412, 412);
@@ -63,6 +64,7 @@ void TestDesignPicture::figuresComeFromTheWindowsTables_data()
     QTest::newRow("thread 2, top right") << ThreadMarkerFigure(2) << QRect(462, 63, 23, 23);
     QTest::newRow("thread 9, bottom right") << ThreadMarkerFigure(9) << QRect(463, 438, 22, 22);
     QTest::newRow("thread 13, left lower") << ThreadMarkerFigure(13) << QRect(263, 262, 23, 23);
+    // clang-format on
 }
 
 void TestDesignPicture::figuresComeFromTheWindowsTables()

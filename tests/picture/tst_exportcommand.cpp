@@ -44,10 +44,11 @@ Run RunKumi16(const QStringList& arguments, const QString& folder)
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
-} // namespace
+}  // namespace
 
 void TestExportCommand::exportsWithoutADisplay_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error");  // the whole of stderr
@@ -68,6 +69,7 @@ void TestExportCommand::exportsWithoutADisplay_data()
     QTest::newRow("missing folder")
         << QStringList{"--export", "no/out.pdf", "design.kumi"} << 1
         << "kumi16: cannot export to no/out.pdf: No such file or directory\n" << QSize();
+    // clang-format on
 }
 
 void TestExportCommand::exportsWithoutADisplay()

@@ -25,7 +25,7 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(every);
 }
 
-} // namespace
+}  // namespace
 
 class TestSafeOutput : public QObject {
     Q_OBJECT
@@ -66,19 +66,23 @@ void TestSafeOutput::replacesTheOutputOnlyWhenComplete()
     QCOMPARE(QFile(out).permissions() & others, QFile::Permissions());
 
     // Not committed: the temporary goes, the output stays.
-    { AtomicOutput(QFile::encodeName(out)).Write("lost"); }
+    {
+        AtomicOutput(QFile::encodeName(out)).Write("lost");
+    }
     QCOMPARE(ReadBytes(out), QByteArray("new picture"));
     QCOMPARE(Entries(Folder()), QStringList{"out.png"});
 }
 
 void TestSafeOutput::failuresLeaveNothingBehind_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("out");
     QTest::newRow("missing folder") << "missing/out.png";
     QTest::newRow("folder is a file") << "file/out.png";
     QTest::newRow("output is a folder") << "folder";
     QTest::newRow("ends with a slash") << "folder/";
     QTest::newRow("empty") << "";
+    // clang-format on
 }
 
 void TestSafeOutput::failuresLeaveNothingBehind()

@@ -26,8 +26,9 @@ QPoint InThumbnail(QPoint client, int size)
         if (!part.from.contains(client))
             continue;
         const QPointF share = QPointF(client - part.from.topLeft()) + QPointF(0.5, 0.5);
-        return (part.to.topLeft() + QPointF(share.x() * part.to.width() / part.from.width(),
-                                            share.y() * part.to.height() / part.from.height()))
+        return (part.to.topLeft()
+                + QPointF(share.x() * part.to.width() / part.from.width(),
+                          share.y() * part.to.height() / part.from.height()))
             .toPoint();
     }
     return {-1, -1};
@@ -40,7 +41,7 @@ void AddSizes()
         QTest::addRow("%d px", size) << size;
 }
 
-} // namespace
+}  // namespace
 
 class TestThumbnail : public QObject {
     Q_OBJECT
@@ -61,8 +62,8 @@ void TestThumbnail::partsFillTheSquareWithoutOverlapping()
     const QRect square(0, 0, size, size);
     QVERIFY(square.contains(diagram.to) && square.contains(disk.to));
     QVERIFY(!diagram.to.intersects(disk.to));
-    QCOMPARE(diagram.to.height(), size);                // the diagram's full height
-    QVERIFY(disk.to.right() >= size - 1);               // the disk takes the rest
+    QCOMPARE(diagram.to.height(), size);   // the diagram's full height
+    QVERIFY(disk.to.right() >= size - 1);  // the disk takes the rest
     QVERIFY(disk.to.width() > size * 45 / 100);
     for (const ThumbnailPart& part : {diagram, disk}) {  // neither is stretched
         const double from = double(part.from.width()) / part.from.height();
@@ -81,9 +82,13 @@ void TestThumbnail::showsEveryCellAndMarkerInItsColour()
 
     // The middles of cells 20 (thread 1) and 34 (thread 13), and of the
     // markers of threads 1 and 9 (the disk's top and bottom).
-    const struct { QPoint at; TColor colour; } seen[] = {
-        {{77, 203}, state.CellColor(20)}, {{98, 292}, state.CellColor(34)},
-        {{438, 74}, state.ThreadColor(1)}, {{474, 449}, state.ThreadColor(9)}};
+    const struct {
+        QPoint at;
+        TColor colour;
+    } seen[] = {{{77, 203}, state.CellColor(20)},
+                {{98, 292}, state.CellColor(34)},
+                {{438, 74}, state.ThreadColor(1)},
+                {{474, 449}, state.ThreadColor(9)}};
     for (const auto& [at, colour] : seen) {
         const QPoint point = InThumbnail(at, size);
         QCOMPARE(QColor(thumbnail.pixel(point)), ScreenColor(colour));
@@ -92,6 +97,7 @@ void TestThumbnail::showsEveryCellAndMarkerInItsColour()
 
 void TestThumbnail::onlyAFileWithNoEntryReadsAsNoDesign_data()
 {
+    // clang-format off
     QTest::addColumn<int>("cell");    // set to 99 unless 0
     QTest::addColumn<int>("thread");  // set to 99 unless 0
     QTest::addColumn<bool>("noDesign");
@@ -100,6 +106,7 @@ void TestThumbnail::onlyAFileWithNoEntryReadsAsNoDesign_data()
     QTest::newRow("cell 1 read") << 1 << 0 << false;
     QTest::newRow("cell 63 read") << 63 << 0 << false;
     QTest::newRow("thread 16 read") << 0 << 16 << false;
+    // clang-format on
 }
 
 void TestThumbnail::onlyAFileWithNoEntryReadsAsNoDesign()

@@ -35,7 +35,8 @@ QStringList FilesUnder(const QString& path)
 {
     QStringList files;
     QDir dir(path);
-    for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo& info :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         files << info.fileName();
         if (info.isDir())
             for (const QString& inner : FilesUnder(info.filePath()))
@@ -44,7 +45,7 @@ QStringList FilesUnder(const QString& path)
     return files;
 }
 
-} // namespace
+}  // namespace
 
 class TestColorDialog : public QObject {
     Q_OBJECT

@@ -20,7 +20,7 @@ CommandLine Parse(const QByteArrayList& arguments)
     return ParseCommandLine(int(argv.size()), argv.data());
 }
 
-} // namespace
+}  // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -40,6 +40,7 @@ private slots:
 
 void TestCommandLine::windowOpensTheFirstFileByteForByte_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QByteArray>("file");  // empty: none
 
@@ -59,6 +60,7 @@ void TestCommandLine::windowOpensTheFirstFileByteForByte_data()
     QTest::newRow("after --, a name with a dash")
         << QByteArrayList{"--", "-dash.kumi"} << QByteArray("-dash.kumi");
     QTest::newRow("blank") << QByteArrayList{" "} << QByteArray(" ");
+    // clang-format on
 }
 
 void TestCommandLine::windowOpensTheFirstFileByteForByte()
@@ -74,6 +76,7 @@ void TestCommandLine::windowOpensTheFirstFileByteForByte()
 
 void TestCommandLine::exportTakesOutFileAndSize_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QByteArray>("file");
@@ -101,6 +104,7 @@ void TestCommandLine::exportTakesOutFileAndSize_data()
     QTest::newRow("file not UTF-8, out alike as text")
         << QByteArrayList{"--export", "\xfe.png", "\xff.png"} << QString::fromUtf8("\xfe.png")
         << QByteArray("\xff.png") << 0;
+    // clang-format on
 }
 
 void TestCommandLine::exportTakesOutFileAndSize()
@@ -118,6 +122,7 @@ void TestCommandLine::exportTakesOutFileAndSize()
 
 void TestCommandLine::helpAndVersion_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<Action>("action");
 
@@ -129,6 +134,7 @@ void TestCommandLine::helpAndVersion_data()
     QTest::newRow("-version") << QByteArrayList{"-version"} << Action::Version;
     QTest::newRow("version over export")
         << QByteArrayList{"--export", "a.png", "d.kumi", "--version"} << Action::Version;
+    // clang-format on
 }
 
 void TestCommandLine::helpAndVersion()
@@ -140,6 +146,7 @@ void TestCommandLine::helpAndVersion()
 
 void TestCommandLine::usageErrors_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QString>("error");
 
@@ -161,6 +168,7 @@ void TestCommandLine::usageErrors_data()
             << QByteArrayList{"--export", "a.png", "d.kumi", "--size=" + QByteArray(size)}
             << badSize.arg(size);
     }
+    // clang-format on
 }
 
 void TestCommandLine::usageErrors()

@@ -28,10 +28,7 @@ const QString InitialCaption = "Составление узора кумихим
 const TColor Red = 0x0000FF;
 const TColor Green = 0x00FF00;
 
-void WriteText(const QString& path, const QByteArray& text)
-{
-    QVERIFY(WriteBytes(path, text));
-}
+void WriteText(const QString& path, const QByteArray& text) { QVERIFY(WriteBytes(path, text)); }
 
 // A design file whose every cell and thread holds 'color'.
 void WriteDesign(const NativePath& path, TColor color)
@@ -73,7 +70,7 @@ void Drop(QWidget* target, const QList<QUrl>& urls)
 // Opens the file "caf\xe9.kumi" in 'folder' one way or another.
 using OpenAction = std::function<void(FormFixture&, const QString& folder)>;
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(OpenAction)
 
@@ -215,9 +212,9 @@ void TestDocumentCommands::dropOpensTheFirstFileOverAnyControl()
     WriteText(Path("notes.txt"), "[Stencil]\nThread-5=7\n");
     FormFixture f;
 
-    Drop(f.Cell(20), {QUrl::fromLocalFile(Path("first.kumi")),
-                            QUrl::fromLocalFile(Path("second.kumi")),
-                            QUrl::fromLocalFile(Path("notes.txt"))});
+    Drop(f.Cell(20),
+         {QUrl::fromLocalFile(Path("first.kumi")), QUrl::fromLocalFile(Path("second.kumi")),
+          QUrl::fromLocalFile(Path("notes.txt"))});
     QCOMPARE(f.form.windowTitle(), Path("first.kumi") + Suffix);
     QCOMPARE(f.form.State().ThreadColor(1), Green);
     QCOMPARE(f.form.CurrentFile().DisplayText(), Path("first.kumi"));
@@ -247,6 +244,7 @@ void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
 
 void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved_data()
 {
+    // clang-format off
     // How a file is opened, given its folder; the name is "caf\xe9.kumi".
     QTest::addColumn<OpenAction>("open");
     QTest::newRow("dropped as file:///.../caf%E9.kumi")
@@ -259,6 +257,7 @@ void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved_data()
                f.platform.openAnswer = folder + u"/caf\uFFFD.kumi"_qs;
                f.MenuItem("N3")->trigger();
            });
+    // clang-format on
 }
 
 void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved()
@@ -286,6 +285,7 @@ void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved()
 
 void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<std::function<void()>>("fault");
     QTest::addColumn<QString>("text");
@@ -296,6 +296,7 @@ void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox_data()
         << "Disk on fire.";
     QTest::newRow("Save without a current file, anything else thrown")
         << "N10" << std::function<void()>([] { throw 7; }) << "Unexpected error.";
+    // clang-format on
 }
 
 void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox()
@@ -322,10 +323,12 @@ void TestDocumentCommands::anythingThrownInACommandShowsTheErrorBox()
 
 void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("a design") << QByteArray("design.kumi");
     QTest::newRow("a name that does not exist") << QByteArray("missing.kumi");
     QTest::newRow("a design whose name is not UTF-8") << QByteArray("caf\xe9.kumi");
+    // clang-format on
 }
 
 void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
@@ -357,11 +360,13 @@ void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("text");
     QTest::newRow("a folder") << "folder" << "Unable to write to %1.";
     QTest::newRow("a missing folder") << "missing/x.kumi" << "Unable to write to %1.";
     QTest::newRow("a name ending in a dot") << "missing/x." << "Unable to write to %1";
+    // clang-format on
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()

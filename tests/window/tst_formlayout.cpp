@@ -15,7 +15,7 @@ QRect WindowBox(const TForm1& form, const QWidget* control)
     return QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size());
 }
 
-} // namespace
+}  // namespace
 
 class TestFormLayout : public QObject {
     Q_OBJECT
@@ -103,6 +103,7 @@ void TestFormLayout::cellsMeetTheirNeighboursInOnePixelLines()
 
 void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<QString>("text");
@@ -115,6 +116,7 @@ void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge_data()
     QTest::newRow("Label5") << "Label5" << QPoint(497, 498) << QString();
     QTest::newRow("Label4") << "Label4" << QPoint(246, 20)
                             << "<<< - Выбираете цвет слева и кликаете на ячейки.";
+    // clang-format on
 }
 
 void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
@@ -146,11 +148,11 @@ void TestFormLayout::laterControlsLieOnTop()
         if (auto* widget = qobject_cast<QWidget*>(child))
             order << widget->objectName();
     }
-    const QStringList expected = {
-        "Stanok", "thread1", "thread2", "thread10", "thread9", "thread14", "thread13",
-        "thread5", "thread6", "thread16", "thread15", "thread3", "thread4", "thread11",
-        "thread12", "thread8", "thread7", "Label1", "Label6", "Image1", "Label7",
-        "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5"};
+    const QStringList expected = {"Stanok",   "thread1",   "thread2",   "thread10",  "thread9",
+                                  "thread14", "thread13",  "thread5",   "thread6",   "thread16",
+                                  "thread15", "thread3",   "thread4",   "thread11",  "thread12",
+                                  "thread8",  "thread7",   "Label1",    "Label6",    "Image1",
+                                  "Label7",   "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5"};
     QCOMPARE(order, expected);
 
     QStringList cells;

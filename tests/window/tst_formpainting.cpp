@@ -45,7 +45,7 @@ private:
     TForm1& form_;
 };
 
-} // namespace
+}  // namespace
 
 class TestFormPainting : public QObject {
     Q_OBJECT
@@ -166,9 +166,9 @@ void TestFormPainting::recolouredCellKeepsItsBlackBorders()
     f.form.State().RecolorThread(7, 0x0000FF);  // cells 1, 9, 25, 49
     const QImage image = Render(f.form);
     QCOMPARE(Pixel(image, 33, 92), QColor(255, 0, 0));
-    QCOMPARE(Pixel(image, 44, 92), Black);  // shared with Shape6
-    QCOMPARE(Pixel(image, 33, 121), Black); // shared with Shape10
-    QCOMPARE(Pixel(image, 55, 120), White); // Shape6 (thread 6) unchanged
+    QCOMPARE(Pixel(image, 44, 92), Black);   // shared with Shape6
+    QCOMPARE(Pixel(image, 33, 121), Black);  // shared with Shape10
+    QCOMPARE(Pixel(image, 55, 120), White);  // Shape6 (thread 6) unchanged
 }
 
 void TestFormPainting::panelFrameRunsThroughTheMiddleOfItsCaption()

@@ -52,7 +52,7 @@ void PressThenReleaseOutside(QWindow* window, QPoint inside, QPoint outside)
     QTest::mouseRelease(window, Qt::LeftButton, {}, outside);
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Use)
 Q_DECLARE_METATYPE(Gesture)
@@ -100,6 +100,7 @@ void TestLinksAndExit::eachLinkOpensItsAddressOnce()
 
 void TestLinksAndExit::onlyALeftClickInsideOpens_data()
 {
+    // clang-format off
     QTest::addColumn<Gesture>("gesture");
     QTest::addColumn<int>("opened");
     QTest::newRow("left click") << Click(Qt::LeftButton) << 1;
@@ -107,6 +108,7 @@ void TestLinksAndExit::onlyALeftClickInsideOpens_data()
     QTest::newRow("right click") << Click(Qt::RightButton) << 0;
     QTest::newRow("middle click") << Click(Qt::MiddleButton) << 0;
     QTest::newRow("left press, release outside") << Gesture(PressThenReleaseOutside) << 0;
+    // clang-format on
 }
 
 void TestLinksAndExit::onlyALeftClickInsideOpens()
@@ -124,9 +126,11 @@ void TestLinksAndExit::onlyALeftClickInsideOpens()
 
 void TestLinksAndExit::linkLabelsTurnBlueUnderThePointer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::newRow("Label1") << "Label1";
     QTest::newRow("Label5") << "Label5";
+    // clang-format on
 }
 
 void TestLinksAndExit::linkLabelsTurnBlueUnderThePointer()

@@ -18,8 +18,8 @@ QImage Stripes(int side)
 }
 
 struct Tally {
-    double meanGrey = 0;  // 0 black .. 255 white
-    double pureShare = 0; // of the pixels that are still plain black or white
+    double meanGrey = 0;   // 0 black .. 255 white
+    double pureShare = 0;  // of the pixels that are still plain black or white
 };
 
 Tally Count(const QImage& image)
@@ -35,7 +35,7 @@ Tally Count(const QImage& image)
     return tally;
 }
 
-} // namespace
+}  // namespace
 
 class TestPixelArt : public QObject {
     Q_OBJECT

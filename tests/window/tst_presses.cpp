@@ -24,7 +24,7 @@ bool OnlyThreadHas(const PatternState& state, int t, TColor c)
 
 bool NothingHas(const PatternState& state, TColor c) { return OnlyThreadHas(state, 0, c); }
 
-} // namespace
+}  // namespace
 
 class TestPresses : public QObject {
     Q_OBJECT
@@ -96,6 +96,7 @@ void TestPresses::pressRecoloursTheThreadUnderThePoint()
 
 void TestPresses::anyButtonAndModifierActs_data()
 {
+    // clang-format off
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers{};
@@ -104,6 +105,7 @@ void TestPresses::anyButtonAndModifierActs_data()
     QTest::newRow("shift") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
     QTest::newRow("ctrl") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier);
     QTest::newRow("alt") << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::AltModifier);
+    // clang-format on
 }
 
 void TestPresses::anyButtonAndModifierActs()
@@ -127,6 +129,7 @@ void TestPresses::anyButtonAndModifierActs()
 
 void TestPresses::pressesElsewhereDoNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("point");
     QTest::newRow("disk between markers") << QPoint(462, 200);
     QTest::newRow("disk box outside the circle") << QPoint(255, 60);
@@ -137,6 +140,7 @@ void TestPresses::pressesElsewhereDoNothing_data()
     QTest::newRow("help text") << QPoint(300, 28);
     QTest::newRow("version line") << QPoint(400, 488);
     QTest::newRow("window background") << QPoint(231, 300);
+    // clang-format on
 }
 
 void TestPresses::pressesElsewhereDoNothing()

@@ -18,6 +18,7 @@ private slots:
 
 void TestScreenColor::rgbValues_data()
 {
+    // clang-format off
     QTest::addColumn<int>("value");
     QTest::addColumn<QColor>("expected");
     QTest::newRow("white") << 16777215 << QColor(255, 255, 255);
@@ -26,6 +27,7 @@ void TestScreenColor::rgbValues_data()
     QTest::newRow("sky blue") << 15780518 << QColor(166, 202, 240);
     QTest::newRow("missing-value colour 100") << 100 << QColor(100, 0, 0);
     QTest::newRow("high byte ignored") << 0x7F123456 << QColor(0x56, 0x34, 0x12);
+    // clang-format on
 }
 
 void TestScreenColor::rgbValues()
@@ -37,6 +39,7 @@ void TestScreenColor::rgbValues()
 
 void TestScreenColor::systemColoursWithoutADesktopRole_data()
 {
+    // clang-format off
     QTest::addColumn<int>("value");
     QTest::addColumn<QColor>("expected");
     QTest::newRow("28: inactive caption gradient") << -16777188 << QColor(215, 228, 242);
@@ -45,6 +48,7 @@ void TestScreenColor::systemColoursWithoutADesktopRole_data()
     QTest::newRow("31 names no colour: black") << int(0xFF00001F) << QColor(0, 0, 0);
     QTest::newRow("-1: 255 names no colour") << -1 << QColor(0, 0, 0);
     QTest::newRow("INT_MIN: number 0, scroll bar") << int(0x80000000) << QColor(200, 200, 200);
+    // clang-format on
 }
 
 void TestScreenColor::systemColoursWithoutADesktopRole()

@@ -39,7 +39,7 @@ int BlackRun(const QImage& image, int x, int y, int dx, int dy)
     return run;
 }
 
-} // namespace
+}  // namespace
 
 class TestShapeScaling : public QObject {
     Q_OBJECT
@@ -101,6 +101,7 @@ void TestShapeScaling::outlineIsWholeAtEveryScale()
 
 void TestShapeScaling::cornersAreMirrorImages_data()
 {
+    // clang-format off
     QTest::addColumn<ShapeKind>("kind");
     QTest::addColumn<QSize>("box");
 
@@ -109,6 +110,7 @@ void TestShapeScaling::cornersAreMirrorImages_data()
     QTest::newRow("swatch 196x22") << ShapeKind::RoundRect << QSize(196, 22);
     QTest::newRow("marker 44x23") << ShapeKind::RoundSquare << QSize(44, 23);
     QTest::newRow("marker 44x22") << ShapeKind::RoundSquare << QSize(44, 22);
+    // clang-format on
 }
 
 // At scale 1 the figure equals its own mirror images left to right and top to bottom, and each
