@@ -13,7 +13,7 @@ import sys
 import tempfile
 import unittest
 
-from installlayout import INSTALLED_FILES
+from installlayout import INSTALLED_FILES, run
 
 CPACK, BUILD_DIR, VERSION = sys.argv[1:4]
 
@@ -23,14 +23,6 @@ ACCEPTED_LINTIAN_WARNINGS = {"no-manual-page"}
 
 # Libraries the program links; dpkg-shlibdeps must have found the packages holding them.
 NEEDED_PACKAGES = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libstdc++6", "libc6")
-
-
-def run(*args):
-    done = subprocess.run(args, capture_output=True, text=True, timeout=300)
-    if done.returncode != 0:
-        raise AssertionError("%s failed (%d):\n%s%s" % (" ".join(args), done.returncode,
-                                                      done.stdout, done.stderr))
-    return done.stdout
 
 
 class DebianPackage(unittest.TestCase):

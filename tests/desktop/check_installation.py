@@ -11,14 +11,13 @@ import configparser
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
 from installlayout import (APP_ID, EXAMPLES, EXAMPLES_INSTALLED, EXAMPLES_SOURCE, ICON_SIZES,
-                           INSTALLED_FILES, png_size)
+                           INSTALLED_FILES, png_size, run)
 
 CMAKE, BUILD_DIR, VERSION = sys.argv[1:4]
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -30,14 +29,6 @@ def read_ini(path):
     parser.optionxform = str
     parser.read(path, encoding="utf-8")
     return parser
-
-
-def run(*args, **kwargs):
-    done = subprocess.run(args, capture_output=True, text=True, timeout=120, **kwargs)
-    if done.returncode != 0:
-        raise AssertionError("%s failed (%d):\n%s%s" % (" ".join(args), done.returncode,
-                                                      done.stdout, done.stderr))
-    return done.stdout
 
 
 class Installation(unittest.TestCase):

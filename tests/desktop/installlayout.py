@@ -4,6 +4,7 @@ installation and package checks share."""
 
 import os
 import struct
+import subprocess
 
 APP_ID = "org.example.Kumi16"
 ICON_SIZES = (16, 24, 32, 48)
@@ -34,3 +35,12 @@ def png_size(path):
     if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         raise AssertionError("%s is not a PNG" % path)
     return struct.unpack(">II", head[16:24])
+
+
+def run(*args, timeout=300, **kwargs):
+    """Runs a command and gives its output; a failure is the test's failure, with all it said."""
+    done = subprocess.run(args, capture_output=True, text=True, timeout=timeout, **kwargs)
+    if done.returncode != 0:
+        raise AssertionError("%s failed (%d):\n%s%s" % (" ".join(args), done.returncode,
+                                                      done.stdout, done.stderr))
+    return done.stdout
