@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "../window/formfixture.h"
 #include "designpicture.h"
 #include "formdescription.h"
+#include "formfixture.h"
 #include "screencolor.h"
 #include "threadmap.h"
 
