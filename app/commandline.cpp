@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "picturesize.h"
+
 #include <QCommandLineParser>
 #include <QHash>
 
@@ -22,8 +24,8 @@ const QCommandLineOption SizeOption(
     "size",
     QString("With --export to .png or .svg: the picture's longer side in pixels, %1 to %2; "
             "without it, the window's own size.")
-        .arg(MinExportSize)
-        .arg(MaxExportSize),
+        .arg(MinPictureSide)
+        .arg(MaxPictureSide),
     "N");
 
 void DescribeOptions(QCommandLineParser& parser)
@@ -79,12 +81,12 @@ CommandLine UsageError(const QString& error)
     return {.action = CommandLine::Action::UsageError, .error = error};
 }
 
-// A whole number from MinExportSize to MaxExportSize, written plainly.
+// A whole number of the picture sizes an export takes, written plainly.
 std::optional<int> ExportSize(const QString& text)
 {
     bool ok = false;
     const int size = text.toInt(&ok);
-    if (!ok || size < MinExportSize || size > MaxExportSize || text != QString::number(size))
+    if (!ok || !IsPictureSide(size) || text != QString::number(size))
         return std::nullopt;
     return size;
 }
@@ -101,8 +103,8 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const ArgumentWords&
         line.size = ExportSize(parser.value(SizeOption));
         if (!line.size)
             return UsageError(QString("--size takes a whole number from %1 to %2, not '%3'.")
-                                  .arg(MinExportSize)
-                                  .arg(MaxExportSize)
+                                  .arg(MinPictureSide)
+                                  .arg(MaxPictureSide)
                                   .arg(parser.value(SizeOption)));
     }
     return line;

@@ -20,11 +20,6 @@ struct CommandLine {
     QString error;                   // one line, for a usage error
 };
 
-// The --size accepted, in pixels along the picture's longer side: from a
-// thumbnail to a poster that still fits in memory.
-inline constexpr int MinExportSize = 16;
-inline constexpr int MaxExportSize = 8192;
-
 // Parses the arguments after argv[0]. Nothing else is read: no settings, no environment.
 // Needs no application object.
 CommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -8,8 +8,9 @@
 class QPainter;
 
 // How large an exported picture is: by default the window's own scale, one
-// pixel per pixel of the window; with --size N, N pixels along the longer side.
-// The command line takes the same range (MaxExportSize).
+// pixel per pixel of the window; with --size N, N pixels along the longer side,
+// from a thumbnail to a poster that still fits in memory. The command line and
+// the export take this one range.
 inline constexpr int MinPictureSide = 16;
 inline constexpr int MaxPictureSide = 8192;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
+#include "picturesize.h"
 
 #include <QDir>
 #include <QTest>
@@ -91,13 +92,13 @@ void TestCommandLine::exportTakesOutFileAndSize_data()
     QTest::newRow("size") << QByteArrayList{"--export", "a.png", "--size", "256", "d.kumi"}
                           << "a.png" << QByteArray("d.kumi") << 256;
     QTest::newRow("smallest size")
-        << QByteArrayList{"--size=" + QByteArray::number(MinExportSize), "--export", "a.png",
+        << QByteArrayList{"--size=" + QByteArray::number(MinPictureSide), "--export", "a.png",
                           "d.kumi"}
-        << "a.png" << QByteArray("d.kumi") << MinExportSize;
+        << "a.png" << QByteArray("d.kumi") << MinPictureSide;
     QTest::newRow("largest size")
-        << QByteArrayList{"--export", "a.png", "--size", QByteArray::number(MaxExportSize),
+        << QByteArrayList{"--export", "a.png", "--size", QByteArray::number(MaxPictureSide),
                           "d.kumi"}
-        << "a.png" << QByteArray("d.kumi") << MaxExportSize;
+        << "a.png" << QByteArray("d.kumi") << MaxPictureSide;
     QTest::newRow("two files: the first")
         << QByteArrayList{"--export", "a.png", "d.kumi", "e.kumi"} << "a.png"
         << QByteArray("d.kumi") << 0;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // "kumi16 --export" as a user runs it: a process without a display.
-#include "commandline.h"
 #include "picturesize.h"
 
 #include <QDir>
@@ -8,9 +7,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-static_assert(MinExportSize == MinPictureSide && MaxExportSize == MaxPictureSide,
-              "the command line and the export take one range");
 
 class TestExportCommand : public QObject {
     Q_OBJECT
