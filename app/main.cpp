@@ -43,13 +43,10 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
 
     QtPlatformServices platform;
     TForm1 form(platform);
-    Form1 = &form;
     if (file)
         form.OpenFileGivenAtStart(NativePath::FromBytes(AbsolutePath(*file)));
     form.show();
-    const int result = app.exec();
-    Form1 = nullptr;
-    return result;
+    return app.exec();
 }
 
 // No window and no display.

@@ -13,20 +13,18 @@
 
 namespace {
 
-// The number a control's name ends with: 20 for "Shape20", 7 for "thread7".
-int NumberInName(const QString& name, QLatin1StringView prefix)
-{
-    return name.startsWith(prefix) ? name.mid(prefix.size()).toInt() : 0;
-}
-
 // The part of the picture a control belongs to, or nothing for the window's own.
 std::optional<DesignPart> PartOf(const ControlDef& def)
 {
-    if (def.name == "Stanok" || def.name == "Label6"
-        || NumberInName(def.name, QLatin1StringView("thread")))
-        return DesignPart::Disk;
-    if (NumberInName(def.name, QLatin1StringView("Shape")))
+    switch (def.role) {
+    case DesignRole::Cell:
         return DesignPart::Diagram;
+    case DesignRole::Marker:
+    case DesignRole::Disk:
+        return DesignPart::Disk;
+    case DesignRole::None:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -34,10 +32,10 @@ std::optional<DesignPart> PartOf(const ControlDef& def)
 // markers in the design's colours.
 ShapeBrush DesignBrush(const ControlDef& def, const PatternState& state)
 {
-    if (const int cell = NumberInName(def.name, QLatin1StringView("Shape")))
-        return ShapeBrush{state.CellColor(cell)};
-    if (const int thread = NumberInName(def.name, QLatin1StringView("thread")))
-        return ShapeBrush{state.ThreadColor(thread)};
+    if (def.role == DesignRole::Cell)
+        return ShapeBrush{state.CellColor(def.number)};
+    if (def.role == DesignRole::Marker)
+        return ShapeBrush{state.ThreadColor(def.number)};
     return ShapeBrush{def.brush, def.brushStyle};
 }
 
@@ -47,14 +45,6 @@ QPoint ParentOrigin(const ControlDef& def)
         if (!def.parent.isEmpty() && parent.name == def.parent)
             return parent.box.topLeft();
     return {};
-}
-
-const ControlDef& ControlNamed(const QString& name)
-{
-    for (const ControlDef& def : FormControls())
-        if (def.name == name)
-            return def;
-    qFatal("no control named %s", qPrintable(name));
 }
 
 QRect FigureInClientArea(const ControlDef& def)
@@ -131,14 +121,8 @@ void PaintDesignShapes(QPainter& painter, const PatternState& state)
     PaintPart(painter, state, DesignPart::Diagram, false);
 }
 
-QRect DiskFigure() { return FigureInClientArea(ControlNamed("Stanok")); }
+QRect DiskFigure() { return FigureInClientArea(DiskControl()); }
 
-QRect ThreadMarkerFigure(int thread)
-{
-    return FigureInClientArea(ControlNamed(QString("thread%1").arg(thread)));
-}
+QRect ThreadMarkerFigure(int thread) { return FigureInClientArea(MarkerControl(thread)); }
 
-QRect CellFigure(int cell)
-{
-    return FigureInClientArea(ControlNamed(QString("Shape%1").arg(cell)));
-}
+QRect CellFigure(int cell) { return FigureInClientArea(CellControl(cell)); }

@@ -44,7 +44,9 @@ ControlDef Marker(const MarkerDef& m)
     return {.name = QString("thread%1").arg(m.thread),
             .kind = ControlKind::Shape,
             .box = QRect(m.left, m.top, MarkerWidth, m.height),
-            .shape = ShapeKind::RoundSquare};
+            .shape = ShapeKind::RoundSquare,
+            .role = DesignRole::Marker,
+            .number = m.thread};
 }
 // clang-format on
 
@@ -61,7 +63,9 @@ std::vector<ControlDef> Cells()
                  .kind = ControlKind::Shape,
                  .parent = "GroupBox1",
                  .box = QRect(column.left, CellRows[row].top, column.width, CellRows[row].height),
-                 .tag = ThreadMap[cell]});
+                 .tag = ThreadMap[cell],
+                 .role = DesignRole::Cell,
+                 .number = cell});
             ++cell;
         }
     }
@@ -80,14 +84,14 @@ std::vector<ControlDef> BuildControls()
     // clang-format off
     controls.push_back({.name = "Stanok", .kind = K::Shape, .box = {253, 56, 419, 412},
                         .shape = ShapeKind::Circle, .brush = clSkyBlue,
-                        .brushStyle = Qt::BDiagPattern});
+                        .brushStyle = Qt::BDiagPattern, .role = DesignRole::Disk});
     for (const MarkerDef& m : Markers)
         controls.push_back(Marker(m));
     controls.insert(controls.end(), {
         {.name = "Label1", .kind = K::Label, .box = {348, 244, 220, 41},
          .font = FontDef{"Courier New", -37, true}, .text = SiteName(), .handCursor = true},
         {.name = "Label6", .kind = K::Label, .box = {437, 92, 38, 16},
-         .font = FontDef{"Tahoma", -13, true}, .text = "Старт"},
+         .font = FontDef{"Tahoma", -13, true}, .text = "Старт", .role = DesignRole::Disk},
         {.name = "Image1", .kind = K::Image, .box = {583, 61, 88, 31}, .handCursor = true},
         {.name = "Label7", .kind = K::Label, .box = {576, 48, 95, 17},
          .text = "Рекомендуем магазин"},
@@ -125,6 +129,24 @@ const std::vector<ControlDef>& FormControls()
     static const std::vector<ControlDef> controls = BuildControls();
     return controls;
 }
+
+namespace {
+
+const ControlDef& ShapeOf(DesignRole role, int number)
+{
+    for (const ControlDef& def : FormControls())
+        if (def.kind == ControlKind::Shape && def.role == role && def.number == number)
+            return def;
+    qFatal("The form has no shape %d in the role %d", number, int(role));
+}
+
+}  // namespace
+
+const ControlDef& CellControl(int cell) { return ShapeOf(DesignRole::Cell, cell); }
+
+const ControlDef& MarkerControl(int thread) { return ShapeOf(DesignRole::Marker, thread); }
+
+const ControlDef& DiskControl() { return ShapeOf(DesignRole::Disk, 0); }
 
 const std::vector<MenuItemDef>& MenuItems()
 {

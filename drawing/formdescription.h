@@ -17,6 +17,10 @@
 
 enum class ControlKind { Shape, Label, Image, Panel };
 
+// What a control shows of the design: a cell of the braid diagram or a thread's
+// marker (each with its number), the disk with its "Старт", or nothing of it.
+enum class DesignRole { None, Cell, Marker, Disk };
+
 struct ControlDef {
     QString name;
     ControlKind kind;
@@ -29,6 +33,8 @@ struct ControlDef {
     QString text = {};
     bool handCursor = false;
     int tag = 0;
+    DesignRole role = DesignRole::None;
+    int number = 0;  // a cell's number (1..63) or a marker's thread (1..16)
 };
 
 namespace Form {
@@ -41,6 +47,12 @@ inline const QString BannerPicture = QStringLiteral(":/assets/banner.gif");
 
 // Every control, in creation order; a panel's controls follow right after it.
 const std::vector<ControlDef>& FormControls();
+
+// The entries of cell n (1..63) and of thread t's marker (1..16), and the disk's shape.
+// A number the form does not have ends the program at once, naming it.
+const ControlDef& CellControl(int cell);
+const ControlDef& MarkerControl(int thread);
+const ControlDef& DiskControl();
 
 // The menu "Кумихимо": its drop-down items in order; "-" is a separator.
 struct MenuItemDef {

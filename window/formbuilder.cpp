@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <functional>
+
 namespace {
 
 QWidget* CreateShape(const ControlDef& def, QWidget* parent)
@@ -84,29 +86,58 @@ void CreateMenu(BuiltForm& built, QWidget* window)
     HideRedundantSeparators(*menu);
 }
 
+const char* EventName(FormEvent event)
+{
+    switch (event) {
+    case FormEvent::MouseDown:
+        return "OnMouseDown";
+    case FormEvent::Click:
+        return "OnClick";
+    case FormEvent::MouseEnter:
+        return "OnMouseEnter";
+    case FormEvent::MouseLeave:
+        return "OnMouseLeave";
+    }
+    return "an unknown event";
+}
+
+// Connects the control's signal for the event to 'run'; false if it has no such event.
+bool Connect(QObject* control, FormEvent event, TForm1& form, const std::function<void()>& run)
+{
+    auto* shape = qobject_cast<TShape*>(control);
+    auto* item = qobject_cast<QAction*>(control);
+    auto* clickable = qobject_cast<ClickableControl*>(control);
+    auto* label = qobject_cast<TLabel*>(control);
+    switch (event) {
+    case FormEvent::MouseDown:
+        return shape && QObject::connect(shape, &TShape::MouseDown, &form, run);
+    case FormEvent::Click:
+        if (item)
+            return QObject::connect(item, &QAction::triggered, &form, run);
+        return clickable && QObject::connect(clickable, &ClickableControl::Click, &form, run);
+    case FormEvent::MouseEnter:
+        return label && QObject::connect(label, &TLabel::MouseEnter, &form, run);
+    case FormEvent::MouseLeave:
+        return label && QObject::connect(label, &TLabel::MouseLeave, &form, run);
+    }
+    return false;
+}
+
+// A binding the form cannot keep is a mistake in its tables, which would leave a
+// control silently dead: the program stops at once and names the entry.
 void Bind(TForm1& form, const BuiltForm& built, const EventBinding& binding)
 {
+    QObject* control = built.menuItems.value(binding.control);
+    if (!control)
+        control = built.controls.value(binding.control);
+    if (!control)
+        qFatal("The event table binds %s of %s, which the form does not have",
+               EventName(binding.event), qPrintable(binding.control));
     const FormHandler handler = binding.handler;
-    auto run = [&form, handler](QObject* sender) { (form.*handler)(sender); };
-
-    if (QAction* item = built.menuItems.value(binding.control)) {
-        QObject::connect(item, &QAction::triggered, &form, [run, item] { run(item); });
-        return;
-    }
-    QWidget* control = built.controls.value(binding.control);
-    if (auto* shape = qobject_cast<TShape*>(control)) {
-        QObject::connect(shape, &TShape::MouseDown, &form, run);
-        return;
-    }
-    auto* label = qobject_cast<TLabel*>(control);
-    auto* clickable = qobject_cast<ClickableControl*>(control);
-    auto runWithSender = [run, control] { run(control); };
-    if (binding.event == FormEvent::Click && clickable)
-        QObject::connect(clickable, &ClickableControl::Click, &form, runWithSender);
-    else if (binding.event == FormEvent::MouseEnter && label)
-        QObject::connect(label, &TLabel::MouseEnter, &form, runWithSender);
-    else if (binding.event == FormEvent::MouseLeave && label)
-        QObject::connect(label, &TLabel::MouseLeave, &form, runWithSender);
+    if (!Connect(control, binding.event, form,
+                 [&form, handler, control] { (form.*handler)(control); }))
+        qFatal("The event table binds %s of %s, an event that control does not have",
+               EventName(binding.event), qPrintable(binding.control));
 }
 
 }  // namespace

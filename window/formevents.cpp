@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "formevents.h"
 
+#include "formdescription.h"
 #include "tform1.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::vector<EventBinding> BuildEvents()
     };
     // All 63 cells share one handler.
     for (int cell = 1; cell <= CellCount; ++cell)
-        events.push_back({QString("Shape%1").arg(cell), E::MouseDown, &TForm1::Shaphe1MouseDown});
+        events.push_back({CellControl(cell).name, E::MouseDown, &TForm1::Shaphe1MouseDown});
     return events;
 }
 

@@ -6,8 +6,6 @@
 #include "formbuilder.h"
 #include "formdescription.h"
 #include "frameextents.h"
-#include "tgroupbox.h"
-#include "timage.h"
 #include "tlabel.h"
 #include "tshape.h"
 
@@ -17,14 +15,17 @@
 #include <QPixmap>
 #include <QScreen>
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
+// A component the window's code needs; a form without it ends the program at once,
+// naming it, rather than with a crash at the first press.
 template <typename T>
 T* Component(const BuiltForm& built, const QString& name)
 {
-    return qobject_cast<T*>(built.controls.value(name));
+    T* component = qobject_cast<T*>(built.controls.value(name));
+    if (!component)
+        qFatal("The form has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return component;
 }
 
 // The pictures are read as PNG by name: QIcon::addFile() would ask every
@@ -65,43 +66,17 @@ TForm1::TForm1(PlatformServices& platform, QWidget* parent)
 
 TForm1::~TForm1() { state_.SetListener(nullptr); }
 
-// The builder made the components; the window keeps each under its form name.
+// The builder made the components; the window keeps those its code uses. Cells
+// and markers are found by their numbers in the form's table.
 void TForm1::KeepComponents(const BuiltForm& built)
 {
     for (int n = 1; n <= CellCount; ++n)
-        Shape[n] = Component<TShape>(built, QString("Shape%1").arg(n));
+        Shape[n] = Component<TShape>(built, CellControl(n).name);
     for (int t = 1; t <= ThreadCount; ++t)
-        thread[t] = Component<TShape>(built, QString("thread%1").arg(t));
-    Stanok = Component<TShape>(built, "Stanok");
+        thread[t] = Component<TShape>(built, MarkerControl(t).name);
     ActiveColor = Component<TShape>(built, "ActiveColor");
-    GroupBox1 = Component<TGroupBox>(built, "GroupBox1");
-    GroupBox2 = Component<TGroupBox>(built, "GroupBox2");
-    GroupBox3 = Component<TGroupBox>(built, "GroupBox3");
-    GroupBox5 = Component<TGroupBox>(built, "GroupBox5");
     Label1 = Component<TLabel>(built, "Label1");
-    Label2 = Component<TLabel>(built, "Label2");
-    Label3 = Component<TLabel>(built, "Label3");
-    Label4 = Component<TLabel>(built, "Label4");
     Label5 = Component<TLabel>(built, "Label5");
-    Label6 = Component<TLabel>(built, "Label6");
-    Label7 = Component<TLabel>(built, "Label7");
-    Image1 = Component<TImage>(built, "Image1");
-    KeepMenu(built);
-}
-
-void TForm1::KeepMenu(const BuiltForm& built)
-{
-    MainMenu1 = built.menuBar;
-    N1 = built.menu;
-    N2 = built.menuItems.value("N2");
-    N3 = built.menuItems.value("N3");
-    N4 = built.menuItems.value("N4");
-    N5 = built.menuItems.value("N5");
-    N6 = built.menuItems.value("N6");
-    N7 = built.menuItems.value("N7");
-    N8 = built.menuItems.value("N8");
-    N9 = built.menuItems.value("N9");
-    N10 = built.menuItems.value("N10");
 }
 
 // Start-up: the markers take the colours of their threads' first cells, and

@@ -14,11 +14,6 @@
 
 struct BuiltForm;
 class PlatformServices;
-class QAction;
-class QMenu;
-class QMenuBar;
-class TImage;
-class TGroupBox;
 class TLabel;
 class TShape;
 
@@ -37,9 +32,6 @@ public:
     // The document: the file opened or dropped last, which Save writes.
     const NativePath& CurrentFile() const { return currentFile_; }
     bool HasCurrentFile() const { return hasCurrentFile_; }
-    // Reads the design at 'path' and makes it the current file, as Open and a
-    // drop do.
-    void OpenPatternFile(const NativePath& path);
 
     // Event handlers, bound by the form's event table and named after their
     // control and event; tform1_handlers.cpp says what each one does.
@@ -75,8 +67,6 @@ public:
     void N6Click(QObject* Sender);
     void N9Click(QObject* Sender);
     void N7Click(QObject* Sender);
-    // Files dropped from the desktop: only the first one is opened.
-    void WMDropFiles(const QList<NativePath>& droppedFiles);
     // A file named on the command line, opened as a drop of that file opens it.
     void OpenFileGivenAtStart(const NativePath& path);
 
@@ -90,6 +80,9 @@ private:
     void ThreadColorChanged(int thread) override;
     void CurrentColorChanged() override;
 
+    // Files dropped from the desktop: only the first one is opened.
+    void WMDropFiles(const QList<NativePath>& droppedFiles);
+
     // What the handlers do.
     void ShowDesignAndAcceptDroppedFiles();
     void RecolorThreadInCurrentColor(int thread);
@@ -101,47 +94,29 @@ private:
     void Open();
     void Save();
     void SaveAs();
-    void OpenDroppedFiles(const QList<NativePath>& droppedFiles);
+    // Reads the design at 'path' and makes it the current file, as Open and a
+    // drop do.
+    void OpenPatternFile(const NativePath& path);
     void ReadDesignFrom(const NativePath& path);
     void SavePatternFile(const NativePath& path);
     void RunDocumentCommand(const std::function<void()>& command);
 
     void KeepComponents(const BuiltForm& built);
-    void KeepMenu(const BuiltForm& built);
     void PlaceOnDesktop();
 
-    // The components, under the names the form gives them. Cells and markers
-    // are indexed by their number: Shape[20] is the cell "Shape20".
+    // The components the window's code uses, under the names the form gives them.
+    // Cells and markers are indexed by the number the form's table gives them:
+    // Shape[20] is cell 20. Every component, these and the rest (the disk Stanok,
+    // the panels, the other labels, Image1, the menu N1 and its items), carries
+    // its form name as its object name.
     std::array<TShape*, CellCount + 1> Shape{};
-    TShape* Stanok = nullptr;  // the braiding disk
     std::array<TShape*, ThreadCount + 1> thread{};
+    TShape* ActiveColor = nullptr;  // the current-colour swatch
+    TLabel* Label1 = nullptr;       // the site name across the disk: a link
+    TLabel* Label5 = nullptr;       // the forum address: a link
     TColorDialog ColorDialog1;
-    TGroupBox* GroupBox1 = nullptr;  // "Рисунок плетения": the braid diagram
-    TLabel* Label1 = nullptr;        // the site name across the disk: a link
-    TShape* ActiveColor = nullptr;   // the current-colour swatch
-    TLabel* Label2 = nullptr;        // the version line
-    TLabel* Label3 = nullptr;        // the invitation to the forum
-    TGroupBox* GroupBox2 = nullptr;  // "Текущий цвет": holds the swatch
-    TGroupBox* GroupBox3 = nullptr;  // "О программе"
-    TGroupBox* GroupBox5 = nullptr;  // "Помощь"
-    TLabel* Label4 = nullptr;        // the usage hint in "Помощь"
-    TLabel* Label5 = nullptr;        // the forum address: a link
-    TLabel* Label6 = nullptr;        // "Старт" under the top markers
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* N1 = nullptr;    // "Кумихимо", the one menu
-    QAction* N2 = nullptr;  // "Сохранить как..."
-    QAction* N3 = nullptr;  // "Открыть"
-    QAction* N6 = nullptr;  // "Как плести?": a web page
     TOpenDialog OpenDialog1;
     TSaveDialog SaveDialog1{.OverwritePrompt = true};
-    QAction* N7 = nullptr;     // "Выход"
-    QAction* N8 = nullptr;     // separator, never shown
-    QAction* N4 = nullptr;     // separator after the file commands
-    QAction* N5 = nullptr;     // separator before "Выход"
-    QAction* N10 = nullptr;    // "Сохранить"
-    TImage* Image1 = nullptr;  // the shop banner: a link
-    TLabel* Label7 = nullptr;  // "Рекомендуем магазин" above the banner
-    QAction* N9 = nullptr;     // "Видеоурок": a web page
 
     PlatformServices& platform_;
     PatternState state_;
@@ -150,6 +125,3 @@ private:
     NativePath currentFile_;
     bool hasCurrentFile_ = false;
 };
-
-// The application's one main window.
-extern TForm1* Form1;

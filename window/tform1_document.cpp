@@ -116,14 +116,7 @@ void TForm1::SaveAs()
     });
 }
 
-// Only the first of the dropped files is opened, whatever its name.
-void TForm1::OpenDroppedFiles(const QList<NativePath>& droppedFiles)
-{
-    if (!droppedFiles.isEmpty())
-        OpenPatternFile(droppedFiles.constFirst());
-}
-
-void TForm1::OpenFileGivenAtStart(const NativePath& path) { OpenDroppedFiles({path}); }
+void TForm1::OpenFileGivenAtStart(const NativePath& path) { WMDropFiles({path}); }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {

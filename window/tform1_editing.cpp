@@ -5,16 +5,17 @@
 #include "platformservices.h"
 #include "tshape.h"
 
-void TForm1::RecolorThreadInCurrentColor(int thread)
-{
-    state_.RecolorThread(thread, state_.CurrentColor());
-}
+#include <algorithm>
 
-// The pressed cell's Tag is its thread.
-void TForm1::RecolorThreadOfPressedCell(QObject* cell)
+void TForm1::RecolorThreadInCurrentColor(int t) { state_.RecolorThread(t, state_.CurrentColor()); }
+
+// The pressed cell's number is its place in Shape, as the form's table numbers it;
+// the model knows the cell's thread (the cell's Tag holds the same).
+void TForm1::RecolorThreadOfPressedCell(QObject* pressed)
 {
-    if (auto* shape = qobject_cast<TShape*>(cell))
-        RecolorThreadInCurrentColor(shape->Tag);
+    const auto cell = std::find(Shape.begin() + 1, Shape.end(), pressed);
+    if (cell != Shape.end())
+        state_.RecolorThreadOfCell(int(cell - Shape.begin()), state_.CurrentColor());
 }
 
 // A confirmed colour becomes the current one; a cancelled dialog changes nothing.

@@ -43,7 +43,13 @@ void TForm1::Label5MouseLeave(QObject*) { ShowLinkAsNormal(Label5); }
 void TForm1::N3Click(QObject*) { Open(); }
 void TForm1::N10Click(QObject*) { Save(); }
 void TForm1::N2Click(QObject*) { SaveAs(); }
-void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles) { OpenDroppedFiles(droppedFiles); }
+
+// Only the first of the dropped files is opened, whatever its name.
+void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)
+{
+    if (!droppedFiles.isEmpty())
+        OpenPatternFile(droppedFiles.constFirst());
+}
 
 // Closes as the close box does: nothing is asked and nothing saved.
 void TForm1::N7Click(QObject*) { close(); }

@@ -101,6 +101,18 @@ void TestDesignPicture::matchesTheWindowPixelForPixel()
              ScreenColor(f.form.State().CellColor(20)));
     QCOMPARE(QColor(picture.pixel(438, 74)),  // the square of thread 1
              ScreenColor(f.form.State().ThreadColor(1)));
+
+    // A shape left out of the picture is transparent, which the loop above skips:
+    // every cell and marker of the window must be drawn, in its colour.
+    const auto drawnAtCentreOf = [&](const QWidget* shape) {
+        return picture.pixelColor(shape->mapTo(f.form.Client(), shape->rect().center()));
+    };
+    for (int n = 1; n <= CellCount; ++n)
+        QVERIFY2(drawnAtCentreOf(f.Cell(n)) == ScreenColor(f.form.State().CellColor(n)),
+                 qPrintable(QString("cell %1").arg(n)));
+    for (int t = 1; t <= ThreadCount; ++t)
+        QVERIFY2(drawnAtCentreOf(f.Marker(t)) == ScreenColor(f.form.State().ThreadColor(t)),
+                 qPrintable(QString("marker %1").arg(t)));
 }
 
 void TestDesignPicture::shapesAloneLeaveOutOnlyTheStartMark()

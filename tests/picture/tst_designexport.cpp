@@ -174,10 +174,11 @@ void TestDesignExport::pngShowsTheDesignsColours()
     QCOMPARE(image.size(), expected);
     QVERIFY(image.hasAlphaChannel());
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // above the first cell, left of the disk
-    for (int cell : {1, 20, 37, 63})
+    // Every shape, so that one left out (transparent there) fails.
+    for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(ColourAtCentre(image, CellFigure(cell)),
                  ScreenColor(CellColourOf(ThreadMap[cell])));
-    for (int thread : {1, 2, 9, 16})
+    for (int thread = 1; thread <= ThreadCount; ++thread)
         QCOMPARE(ColourAtCentre(image, ThreadMarkerFigure(thread)),
                  ScreenColor(MarkerColourOf(thread)));
 }

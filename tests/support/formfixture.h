@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fakeplatform.h"
+#include "formdescription.h"
 #include "tform1.h"
 #include "tshape.h"
 
@@ -38,7 +39,8 @@ struct FormFixture {
         return component;
     }
 
-    TShape* Cell(int n) const { return Find<TShape>(QString("Shape%1").arg(n)); }
-    TShape* Marker(int t) const { return Find<TShape>(QString("thread%1").arg(t)); }
+    // Cell n and thread t's marker, by the numbers the form's table gives them.
+    TShape* Cell(int n) const { return Find<TShape>(CellControl(n).name); }
+    TShape* Marker(int t) const { return Find<TShape>(MarkerControl(t).name); }
     QAction* MenuItem(const QString& name) const { return Find<QAction>(name); }
 };

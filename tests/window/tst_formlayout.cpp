@@ -17,6 +17,8 @@ QRect WindowBox(const TForm1& form, const QWidget* control)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(const ControlDef*)
+
 class TestFormLayout : public QObject {
     Q_OBJECT
 
@@ -26,10 +28,12 @@ private slots:
     void cellsMeetTheirNeighboursInOnePixelLines();
     void labelsFitTheirTextAndKeepTheirLeftEdge_data();
     void labelsFitTheirTextAndKeepTheirLeftEdge();
+    void textsStayApartAndInsideTheirPanels();
     void laterControlsLieOnTop();
     void windowIsFixedWithItsCaption();
     void menuShowsSixCommandsAndTwoSeparators();
-    void cellTagsAreTheirThreads();
+    void cellsAndMarkersAreNumberedAsTheirNames_data();
+    void cellsAndMarkersAreNumberedAsTheirNames();
     void everyEventNamesAControlOfTheForm();
 };
 
@@ -131,8 +135,12 @@ void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
         QCOMPARE(label->Caption(), text);
     const QFontMetrics metrics(label->font());
     QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->Caption()), metrics.height()));
+}
 
-    // The texts must not run into each other or out of their panels.
+// The texts must not run into each other or out of their panels.
+void TestFormLayout::textsStayApartAndInsideTheirPanels()
+{
+    FormFixture f;
     QVERIFY(f.Find("Label3")->geometry().right() < f.Find("Label5")->geometry().left());
     QVERIFY(f.Find("Label5")->geometry().right() < f.Find("GroupBox3")->width());
     QVERIFY(f.Find("Label1")->width() <= 220);
@@ -205,13 +213,33 @@ void TestFormLayout::menuShowsSixCommandsAndTwoSeparators()
     QVERIFY(menu->actionGeometry(f.MenuItem("N8")).isEmpty());
 }
 
-void TestFormLayout::cellTagsAreTheirThreads()
+// The window, the exports and the tests find cells and markers by the numbers in
+// the form's table; the form's names must say the same, and a cell's Tag its thread.
+void TestFormLayout::cellsAndMarkersAreNumberedAsTheirNames_data()
 {
+    // clang-format off
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<const ControlDef*>("entry");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("cell 1")    << "Shape1"   << &CellControl(1)    << 7;
+    QTest::newRow("cell 20")   << "Shape20"  << &CellControl(20)   << 1;
+    QTest::newRow("cell 25")   << "Shape25"  << &CellControl(25)   << 7;
+    QTest::newRow("cell 63")   << "Shape63"  << &CellControl(63)   << 12;
+    QTest::newRow("marker 1")  << "thread1"  << &MarkerControl(1)  << 0;
+    QTest::newRow("marker 10") << "thread10" << &MarkerControl(10) << 0;
+    QTest::newRow("marker 16") << "thread16" << &MarkerControl(16) << 0;
+    QTest::newRow("disk")      << "Stanok"   << &DiskControl()     << 0;
+    // clang-format on
+}
+
+void TestFormLayout::cellsAndMarkersAreNumberedAsTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(const ControlDef*, entry);
+    QFETCH(int, tag);
+    QCOMPARE(entry->name, name);
     FormFixture f;
-    QCOMPARE(f.Cell(20)->Tag, 1);
-    QCOMPARE(f.Cell(25)->Tag, 7);
-    for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(f.Cell(n)->Tag, ThreadMap[n]);
+    QCOMPARE(f.Find<TShape>(name)->Tag, tag);
 }
 
 void TestFormLayout::everyEventNamesAControlOfTheForm()
@@ -223,8 +251,8 @@ void TestFormLayout::everyEventNamesAControlOfTheForm()
         bound << binding.control;
     }
     // Only these controls react; the disk, the other labels and the panels do not.
-    for (const QString& inert : {"Stanok", "Label2", "Label3", "Label4", "Label6", "Label7",
-                                 "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5", "N1"})
+    for (const char* inert : {"Stanok", "Label2", "Label3", "Label4", "Label6", "Label7",
+                              "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5", "N1"})
         QVERIFY(!bound.contains(inert));
     QCOMPARE(bound.size(), 16 + 63 + 1 + 2 + 1 + 6);
 }
