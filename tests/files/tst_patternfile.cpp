@@ -2,6 +2,7 @@
 #include "asuser.h"
 #include "filefixtures.h"
 #include "patternfile.h"
+#include "recordinglistener.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -83,14 +84,6 @@ PatternState StateBeforeReading()
     state.SetCurrentColor(Current);
     return state;
 }
-
-class RecordingListener : public PatternListener {
-public:
-    QStringList changes;
-    void CellColorChanged(int cell) override { changes << QStringLiteral("c%1").arg(cell); }
-    void ThreadColorChanged(int thread) override { changes << QStringLiteral("t%1").arg(thread); }
-    void CurrentColorChanged() override { changes << QStringLiteral("current"); }
-};
 
 // Every entry under a folder with its mode, size, time and content, to show
 // that a failed write left the disk as it was and no temporary file behind.
@@ -268,7 +261,7 @@ void TestPatternFile::readerTellsOfEachEntryInKeyOrder()
         expected << QStringLiteral("c%1").arg(cell);
     for (int thread = 1; thread <= ThreadCount; ++thread)
         expected << QStringLiteral("t%1").arg(thread);
-    QCOMPARE(listener.changes.join(' '), expected.join(' '));
+    QCOMPARE(listener.Log(), expected.join(' '));
 }
 
 void TestPatternFile::writesANewFileExactly_data()

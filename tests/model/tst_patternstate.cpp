@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "patternstate.h"
+#include "recordinglistener.h"
 
 #include <QTest>
 
@@ -8,29 +9,6 @@
 #include <vector>
 
 namespace {
-
-// One reported change: 'c' for a cell, 't' for a thread, 'a' for the current colour.
-struct Change {
-    char kind;
-    int number;
-    bool operator==(const Change&) const = default;
-};
-
-class RecordingListener : public PatternListener {
-public:
-    std::vector<Change> changes;
-    void CellColorChanged(int cell) override { changes.push_back({'c', cell}); }
-    void ThreadColorChanged(int thread) override { changes.push_back({'t', thread}); }
-    void CurrentColorChanged() override { changes.push_back({'a', 0}); }
-};
-
-QString Describe(const std::vector<Change>& changes)
-{
-    QStringList parts;
-    for (const Change& c : changes)
-        parts << QStringLiteral("%1%2").arg(QChar(c.kind)).arg(c.number);
-    return parts.join(' ');
-}
 
 // Every cell and thread colour, to compare whole states.
 std::vector<TColor> Snapshot(const PatternState& state)
@@ -148,7 +126,7 @@ void TestPatternState::recolorChangesTheMarkerThenItsCells()
     state.SetListener(&listener);
     state.RecolorThread(thread, Red);
 
-    QCOMPARE(Describe(listener.changes), changes);
+    QCOMPARE(listener.Log(), changes);
     // Exactly the reported items hold the new colour; all others stay white.
     for (int n = 1; n <= CellCount; ++n)
         QCOMPARE(state.CellColor(n), ThreadMap[n] == thread ? Red : clWhite);
@@ -186,7 +164,7 @@ void TestPatternState::recolorThroughAnyCellOfTheThread()
     byMarker.RecolorThread(thread, Blue);
 
     QCOMPARE(Snapshot(byCell), Snapshot(byMarker));
-    QCOMPARE(Describe(cellLog.changes), Describe(markerLog.changes));
+    QCOMPARE(cellLog.Log(), markerLog.Log());
 }
 
 void TestPatternState::outOfRangeNumbersChangeNothing_data()
@@ -244,7 +222,7 @@ void TestPatternState::syncTakesTheFirstCellAndLeavesCells()
     QCOMPARE(state.CellColor(4), Red);
     QCOMPARE(state.CellColor(20), Blue);
     QCOMPARE(state.CellColor(8), Green);
-    QCOMPARE(Describe(listener.changes), QString("t1 t2"));
+    QCOMPARE(listener.Log(), QString("t1 t2"));
 }
 
 void TestPatternState::syncOnANewModelReportsNothing()
@@ -273,7 +251,7 @@ void TestPatternState::writingTheHeldValueIsNoChange()
     // Only the item that really differs is reported.
     state.SetCellColor(30, Blue);
     state.RecolorThread(6, Red);
-    QCOMPARE(Describe(listener.changes), QString("c30 c30"));
+    QCOMPARE(listener.Log(), QString("c30 c30"));
 }
 
 void TestPatternState::anyValueIsStoredUnchanged_data()
@@ -301,7 +279,7 @@ void TestPatternState::currentColourTouchesNoThread()
     RecordingListener listener;
     state.SetListener(&listener);
     state.SetCurrentColor(Red);
-    QCOMPARE(Describe(listener.changes), QString("a0"));
+    QCOMPARE(listener.Log(), QString("current"));
     for (int n = 1; n <= CellCount; ++n)
         QCOMPARE(state.CellColor(n), clWhite);
 }

@@ -15,10 +15,13 @@ struct FormFixture {
     FakePlatform platform;
     TForm1 form{platform};
 
+    // A window never shown would let every check of what it paints or takes pass
+    // or fail for the wrong reason: the run stops.
     FormFixture()
     {
         form.show();
-        [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("The window was not shown");
     }
 
     // A point of the client area in the window's own coordinates.

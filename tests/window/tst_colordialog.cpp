@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Drives Qt's real colour dialog through the desktop services the window uses.
+#include "modaldialog.h"
 #include "nosettings.h"
 #include "qtplatformservices.h"
 
@@ -9,27 +10,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
 const QColor PlantedColour(1, 2, 3);
-
-// Runs 'act' on the colour dialog once it is open and modal.
-void WhenDialogOpens(std::function<void(QColorDialog*)> act)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start(20);
-}
 
 QStringList FilesUnder(const QString& path)
 {
@@ -68,7 +52,7 @@ void TestColorDialog::confirmTakesColourAndCustomColours()
 {
     QColor preselected;
     QColor firstCustom;
-    WhenDialogOpens([&](QColorDialog* dialog) {
+    WhenModalOpens<QColorDialog>([&](QColorDialog* dialog) {
         preselected = dialog->currentColor();
         firstCustom = QColorDialog::customColor(0);
         dialog->setCurrentColor(QColor(255, 0, 0));
@@ -88,7 +72,7 @@ void TestColorDialog::cancelKeepsEverything()
 {
     const TColorDialog before = state_;
     QColor preselected;
-    WhenDialogOpens([&](QColorDialog* dialog) {
+    WhenModalOpens<QColorDialog>([&](QColorDialog* dialog) {
         preselected = dialog->currentColor();
         dialog->setCurrentColor(QColor(0, 0, 255));
         QColorDialog::setCustomColor(5, QColor(0, 0, 255));
@@ -102,7 +86,7 @@ void TestColorDialog::cancelKeepsEverything()
     // The colour defined in the cancelled dialog is not offered again.
     QColor custom5;
     QColor custom2;
-    WhenDialogOpens([&](QColorDialog* dialog) {
+    WhenModalOpens<QColorDialog>([&](QColorDialog* dialog) {
         custom5 = QColorDialog::customColor(5);
         custom2 = QColorDialog::customColor(2);
         dialog->reject();

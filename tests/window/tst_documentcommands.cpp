@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "bytefixtures.h"
 #include "formfixture.h"
+#include "modaldialog.h"
 #include "nosettings.h"
 #include "patternfile.h"
 #include "qtplatformservices.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <dirent.h>
 #include <functional>
@@ -408,26 +408,32 @@ void TestDocumentCommands::realFileDialogTakesATypedName()
     TOpenDialog open;
     QDir::setCurrent(dir_->path());
 
-    // Runs after the dialog is up: types a name into it and confirms.
-    auto typeName = [](const QString& name) {
-        QTimer::singleShot(300, [name] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+    // Once the dialog is up: types a name into its name field and confirms.
+    bool typed = false;
+    auto typeName = [&typed](const QString& name) {
+        typed = false;
+        WhenModalOpens<QFileDialog>([name, &typed](QFileDialog* dialog) {
             dialog->setDirectory(QDir::currentPath());
             auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-            QVERIFY(edit);
+            if (!edit) {
+                dialog->reject();
+                return;
+            }
             edit->clear();
             QTest::keyClicks(edit, name);
             QTest::keyClick(edit, Qt::Key_Return);
+            typed = true;
         });
     };
 
     typeName("typed");
     QVERIFY(platform.ExecuteSaveDialog(nullptr, save));
+    QVERIFY(typed);
     QCOMPARE(save.FileName, Path("typed.kumi"));  // the default extension is added
 
     typeName("absent");  // the open dialog takes a name that does not exist
     QVERIFY(platform.ExecuteOpenDialog(nullptr, open));
+    QVERIFY(typed);
     QCOMPARE(open.FileName, Path("absent.kumi"));
 }
 

@@ -200,9 +200,17 @@ void TestFormPainting::repaintingControlsLeavesTheWindowAsItWas()
     const QImage before = windowPixels();
 
     // Each repaints what lies behind it too: the panels and the disk.
-    for (QWidget* control : f.form.Client()->findChildren<TShape*>())
-        control->update();
-    QTest::qWait(50);
+    PaintRecorder recorder(f.form);
+    const QList<TShape*> shapes = f.form.Client()->findChildren<TShape*>();
+    for (TShape* shape : shapes)
+        shape->update();
+    const auto everyShapeRepainted = [&] {
+        for (TShape* shape : shapes)
+            if (!recorder.widgets.contains(shape->objectName()))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(everyShapeRepainted());
 
     QCOMPARE(windowPixels(), before);
 }
