@@ -77,7 +77,7 @@ protected:
 
 private:
     void CellColorChanged(int cell) override;
-    void ThreadColorChanged(int thread) override;
+    void ThreadColorChanged(int t) override;
     void CurrentColorChanged() override;
 
     // Files dropped from the desktop: only the first one is opened.
@@ -85,7 +85,7 @@ private:
 
     // What the handlers do.
     void ShowDesignAndAcceptDroppedFiles();
-    void RecolorThreadInCurrentColor(int thread);
+    void RecolorThreadInCurrentColor(int t);
     void RecolorThreadOfPressedCell(QObject* cell);
     void PickCurrentColor();
     void OpenWebPage(WebLink link);
