@@ -19,8 +19,11 @@ inline constexpr int LatticeColumns = 9;
 inline constexpr int CordRepeatRows = 32;
 
 // The threads in the order a row of the lattice meets them.
-inline constexpr std::array<int, ThreadCount> LatticeRound{7, 5,  3,  1,  16, 14, 12, 10,
-                                                           15, 13, 11, 9, 8,  6,  4,  2};
+// clang-format off
+inline constexpr std::array<int, ThreadCount> LatticeRound{
+    7, 5, 3, 1, 16, 14, 12, 10, 15, 13, 11, 9, 8, 6, 4, 2,
+};
+// clang-format on
 
 struct LatticePlace {
     int row;
