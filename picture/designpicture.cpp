@@ -142,3 +142,12 @@ QRect CellFigure(int cell)
 {
     return FigureInClientArea(ControlNamed(QString("Shape%1").arg(cell)));
 }
+
+void PaintDiagramCell(QPainter& painter, const QRect& box, TColor colour)
+{
+    const ControlDef& cell = ControlNamed("Shape1");
+    painter.save();
+    painter.translate(box.topLeft());
+    PaintShape(painter, box.size(), cell.shape, ShapeBrush{colour});
+    painter.restore();
+}

@@ -2,6 +2,7 @@
 // The set-up sheet: one A4 page in Russian to set up the disk from, in vector
 // form, that prints as well in black and white as in colour.
 #include "colourlegend.h"
+#include "cordlattice.h"
 #include "designwriters.h"
 #include "productsettings.h"
 #include "sheetlayout.h"
@@ -24,7 +25,7 @@ void PaintHeading(QPainter& painter, const DesignToExport& design)
     DrawTextLine(painter, {Sheet::Margin, Sheet::TitleBaseline},
                  ElidedText(design.fileName, title, Sheet::Right - Sheet::Margin), title);
     DrawTextLine(painter, {Sheet::Margin, Sheet::SubtitleBaseline},
-                 "Заправка станка для круглого шнура кумихимо из 16 нитей", {Sheet::BodyPoints});
+                 "Заправка диска для круглого шнура кумихимо из 16 нитей", {Sheet::BodyPoints});
 }
 
 // How to read the sheet, and a warning where the diagram shows cells that the
@@ -32,22 +33,30 @@ void PaintHeading(QPainter& painter, const DesignToExport& design)
 QStringList Notes(const PatternState& state)
 {
     QStringList notes{
-        "Нити пронумерованы по часовой стрелке, начиная от «Старт»: нить 1 — левая в верхней паре.",
-        "Каждую нить кладите в прорезь с её номером; её цвет — в квадрате у прорези и в таблице.",
-        "Буквы на квадратах и ячейках называют цвет по таблице — для печати без цвета.",
+        "Нужен обычный круглый диск для кумихимо с 32 прорезями, пронумерованными по часовой "
+        "стрелке. Держите его так, чтобы метка между прорезями 32 и 1 была наверху, над словом "
+        "«Старт».",
+        "Вставьте каждую нить в прорезь, номер которой стоит рядом с её квадратом; цвет нити — "
+        "в квадрате и в таблице.",
+        "Буквы на квадратах и ячейках обозначают цвета из таблицы — для чёрно-белой печати.",
+        QString("Справа — шнур на длину одного повтора узора (%1 ряда); дальше рисунок "
+                "повторяется с начала.")
+            .arg(CordRepeatRows),
     };
-    if (const int unlike = CellsUnlikeTheirThread(state))
-        notes << QString("Ячеек рисунка, чей цвет не совпадает с цветом их нити: %1.").arg(unlike);
+    if (CellsUnlikeTheirThread(state))
+        notes << QString("Ячейки со звёздочкой (%1) в окне программы окрашены не в цвет своей "
+                         "нити: в шнуре там будет цвет нити, как в рядах ниже.")
+                     .arg(UnlikeCellMark);
     return notes;
 }
 
 void PaintNotes(QPainter& painter, const PatternState& state, double top)
 {
-    double baseline = top + Sheet::NotesGap;
-    for (const QString& note : Notes(state)) {
-        DrawTextLine(painter, {Sheet::Margin, baseline}, note, {Sheet::BodyPoints});
-        baseline += Sheet::NoteLineHeight;
-    }
+    double y = top + Sheet::NotesGap;
+    for (const QString& note : Notes(state))
+        y += DrawWrappedText(painter, {Sheet::Margin, y}, Sheet::LegendRight - Sheet::Margin, note,
+                             {Sheet::NotePoints})
+             + Sheet::NoteGap;
 }
 
 void PaintFoot(QPainter& painter)

@@ -2,6 +2,8 @@
 #include "colourlegend.h"
 #include "designexport.h"
 #include "designpicture.h"
+#include "diskslots.h"
+#include "gallerydesigns.h"
 #include "nativepath.h"
 #include "patternfile.h"
 #include "screencolor.h"
@@ -140,6 +142,9 @@ private slots:
     void pngShowsTheDesignsColours();
     void svgHoldsEveryCellAndMarker();
     void sheetIsOneA4PageWithTheDesignsText();
+    void sheetSlotsAgreeWithTheWindowsMarkers_data();
+    void sheetSlotsAgreeWithTheWindowsMarkers();
+    void slotsLieWhereTheWindowDrawsTheMarkers();
     void missingDesignExportsTheMissingColour();
     void readsTheDesignByItsExactBytes();
     void failuresSayWhyAndLeaveNothing_data();
@@ -309,7 +314,105 @@ int NearestMarker(QPointF pageMm)
     return nearest;
 }
 
+// The numbers around the sheet's disk.
+QList<PageWord> DiskSlotNumbers(const PdfText& text)
+{
+    QList<PageWord> numbers;
+    for (const PageWord& word : text.words)
+        if (word.text.toInt() > 0 && QLineF(word.centre, Sheet::DiskCentre).length() < 65)
+            numbers << word;
+    return numbers;
+}
+
+// The one-letter word inside a box of the page.
+QString LetterIn(const PdfText& text, const QRectF& box)
+{
+    for (const PageWord& word : text.words)
+        if (word.text.size() == 1 && box.contains(word.centre))
+            return word.text;
+    return {};
+}
+
+// The slot numbers the legend lists beside the swatch lettered 'letter': the
+// words of the line under the colour's name.
+QList<int> LegendSlots(const PdfText& text, const QString& letter)
+{
+    const auto swatch = std::find_if(text.words.begin(), text.words.end(), [&](const PageWord& w) {
+        return w.text == letter && w.centre.y() > Sheet::LegendTop
+               && w.centre.x() < Sheet::LegendRight;
+    });
+    if (swatch == text.words.end())
+        return {};
+    QList<int> listed;
+    for (const PageWord& word : text.words) {
+        const QPointF offset = word.centre - swatch->centre;
+        if (offset.x() > 5 && offset.x() < 125 && offset.y() > 1 && offset.y() < 5)
+            if (const int number = QString(word.text).remove(',').toInt())
+                listed << number;
+    }
+    return listed;
+}
+
 }  // namespace
+
+// For every starter design, as a braider reads the sheet: each number at the
+// disk stands by the marker of the thread the window draws at that slot of a
+// real disk, and the legend row of that marker's colour letter lists it.
+void TestDesignExport::sheetSlotsAgreeWithTheWindowsMarkers_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(GalleryDesigns().size()); ++i)
+        QTest::newRow(GalleryDesigns()[i].fileName) << i;
+}
+
+void TestDesignExport::sheetSlotsAgreeWithTheWindowsMarkers()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QFETCH(int, index);
+    ExportFixture f(GalleryPattern(GalleryDesigns()[index]));
+    const QString output = f.dir.filePath("design.pdf");
+    QCOMPARE(f.Export(output), 0);
+    const PdfText text = ReadPdfText(pdftotext, output);
+
+    QSet<int> threads;
+    for (const PageWord& word : DiskSlotNumbers(text)) {
+        const int slot = word.text.toInt();
+        const int thread = NearestMarker(word.centre);
+        QCOMPARE(DiskSlotOfThread(thread), slot);
+        threads << thread;
+        const QString letter =
+            LetterIn(text, SheetDiskTransform().mapRect(QRectF(ThreadMarkerFigure(thread))));
+        QVERIFY2(!letter.isEmpty(), qPrintable(QString("slot %1").arg(slot)));
+        QVERIFY2(LegendSlots(text, letter).contains(slot),
+                 qPrintable(QString("slot %1, colour %2").arg(slot).arg(letter)));
+    }
+    QCOMPARE(threads.size(), ThreadCount);
+}
+
+// The slots of a real disk lie where the window draws the markers: each
+// marker's direction from the disk's centre is nearest to its own slot's.
+void TestDesignExport::slotsLieWhereTheWindowDrawsTheMarkers()
+{
+    const QPointF centre = QRectF(DiskFigure()).center();
+    for (int thread = 1; thread <= ThreadCount; ++thread) {
+        const QPointF marker = QRectF(ThreadMarkerFigure(thread)).center() - centre;
+        const double degrees = std::atan2(marker.x(), -marker.y()) * 180 / M_PI;
+        int nearest = 0;
+        double best = 360;
+        for (int slot = 1; slot <= DiskSlotCount; ++slot) {
+            const double slotDegrees = (slot - 0.5) * 360 / DiskSlotCount;
+            const double apart = std::abs(std::remainder(degrees - slotDegrees, 360.0));
+            if (apart < best)
+                best = apart, nearest = slot;
+        }
+        QCOMPARE(nearest, DiskSlotOfThread(thread));
+    }
+    QCOMPARE(DiskSlotOfThread(1), DiskSlotCount);
+    QCOMPARE(DiskSlotOfThread(2), 1);
+    QCOMPARE(DiskSlotOfThread(16), 29);
+}
 
 // One A4 page whose text says what the sheet shows: the title, each slot's
 // number beside its own marker, every thread colour's code, and on each marker
@@ -334,14 +437,12 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
                  qPrintable(QString("colour of thread %1").arg(t)));
 
     QList<int> numbered;
-    for (const PageWord& word : text.words)
-        if (word.text.toInt() && QLineF(word.centre, Sheet::DiskCentre).length() < 70)
-            if (NearestMarker(word.centre) == word.text.toInt())
-                numbered << word.text.toInt();
+    for (const PageWord& word : DiskSlotNumbers(text))
+        if (DiskSlotOfThread(NearestMarker(word.centre)) == word.text.toInt())
+            numbered << word.text.toInt();
     std::sort(numbered.begin(), numbered.end());
-    QCOMPARE(numbered.size(), ThreadCount);
-    QCOMPARE(numbered.first(), 1);
-    QCOMPARE(numbered.last(), ThreadCount);
+    QCOMPARE(numbered,
+             (QList<int>{1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 24, 25, 28, 29, DiskSlotCount}));
 
     const std::vector<LegendEntry> legend = ThreadColourLegend(state);
     for (int t = 1; t <= ThreadCount; ++t)
