@@ -41,10 +41,13 @@ QColor CordStripColour(const PatternState& state, int row, int column)
     return ScreenColor(StripValue(state, row, column));
 }
 
+// The rows after the diagram's first, then the diagram itself as the window
+// paints it, in its creation order, over the line they share.
 void PaintCordStrip(QPainter& painter, const PatternState& state)
 {
-    for (int row = 0; row < CordRepeatRows; ++row)
+    for (int row = DiagramRows; row < CordRepeatRows; ++row)
         for (int column = row % 2; column < LatticeColumns; column += 2)
             PaintDiagramCell(painter, CordStripCellBox(row, column),
                              StripValue(state, row, column));
+    PaintDesignPart(painter, state, DesignPart::Diagram);
 }

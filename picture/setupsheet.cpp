@@ -65,30 +65,49 @@ void PaintFoot(QPainter& painter)
                  {Sheet::SmallPrintPoints});
 }
 
-void SetUpPage(QPdfWriter& pdf, const DesignToExport& design)
+// The document's title: the design's name, or for a booklet the first's and how many.
+QString DocumentTitle(const std::vector<DesignToExport>& designs)
+{
+    if (designs.size() == 1)
+        return designs.front().fileName;
+    return QString("%1 и ещё %2").arg(designs.front().fileName).arg(designs.size() - 1);
+}
+
+void SetUpDocument(QPdfWriter& pdf, const std::vector<DesignToExport>& designs)
 {
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     pdf.setResolution(Sheet::Resolution);
-    pdf.setTitle(design.fileName);
+    pdf.setTitle(DocumentTitle(designs));
     pdf.setCreator(ProgramName());
 }
 
-}  // namespace
-
-bool WriteSetupSheet(QIODevice& device, const DesignToExport& design)
+void PaintSheet(QPainter& painter, const DesignToExport& design)
 {
-    QPdfWriter pdf(&device);
-    SetUpPage(pdf, design);
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    const double dotsPerMm = Sheet::Resolution / 25.4;
-    painter.scale(dotsPerMm, dotsPerMm);
     PaintHeading(painter, design);
     PaintSheetDisk(painter, design.state);
     PaintSheetDiagram(painter, design.state);
     PaintSheetColourLetters(painter, design.state);
     PaintNotes(painter, design.state, PaintSheetLegend(painter, design.state));
     PaintFoot(painter);
+}
+
+}  // namespace
+
+bool WriteSetupSheets(QIODevice& device, const std::vector<DesignToExport>& designs)
+{
+    if (designs.empty())
+        return false;
+    QPdfWriter pdf(&device);
+    SetUpDocument(pdf, designs);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    const double dotsPerMm = Sheet::Resolution / 25.4;
+    painter.scale(dotsPerMm, dotsPerMm);
+    for (std::size_t page = 0; page < designs.size(); ++page) {
+        if (page > 0 && !pdf.newPage())
+            return false;
+        PaintSheet(painter, designs[page]);
+    }
     return painter.end();
 }

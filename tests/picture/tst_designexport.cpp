@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "colourlegend.h"
+#include "cordlattice.h"
+#include "cordstrip.h"
 #include "designexport.h"
 #include "designpicture.h"
 #include "diskslots.h"
@@ -82,7 +84,13 @@ struct ExportFixture {
 
     int Export(const QString& output, std::optional<int> size = std::nullopt) const
     {
-        return ExportDesign({output, QFile::encodeName(design), size});
+        return ExportDesign({output, {QFile::encodeName(design)}, size});
+    }
+
+    int Export(ExportRequest request) const
+    {
+        request.designPaths.insert(request.designPaths.begin(), QFile::encodeName(design));
+        return ExportDesign(request);
     }
 
     QStringList Entries() const
@@ -145,7 +153,10 @@ private slots:
     void sheetSlotsAgreeWithTheWindowsMarkers_data();
     void sheetSlotsAgreeWithTheWindowsMarkers();
     void slotsLieWhereTheWindowDrawsTheMarkers();
-    void missingDesignExportsTheMissingColour();
+    void fileWithoutADesignFailsTheExport_data();
+    void fileWithoutADesignFailsTheExport();
+    void bookletHasAPagePerDesign();
+    void repeatDrawsTheWholeCord();
     void readsTheDesignByItsExactBytes();
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
@@ -159,11 +170,16 @@ void TestDesignExport::pngShowsTheDesignsColours_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<std::optional<int>>("size");
     QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("transparent");
     // The window's scale by default; --size N sets the longer side.
-    QTest::newRow("window scale") << "design.png" << std::optional<int>() << QSize(650, 435);
-    QTest::newRow("twice") << "design.png" << std::optional<int>(1300) << QSize(1300, 870);
+    QTest::newRow("window scale") << "design.png" << std::optional<int>() << QSize(650, 435)
+                                  << false;
+    QTest::newRow("twice") << "design.png" << std::optional<int>(1300) << QSize(1300, 870)
+                           << false;
     QTest::newRow("small, suffix in capitals") << "design.PNG" << std::optional<int>(200)
-                                               << QSize(200, 134);
+                                               << QSize(200, 134) << false;
+    QTest::newRow("transparent") << "design.png" << std::optional<int>() << QSize(650, 435)
+                                 << true;
     // clang-format on
 }
 
@@ -172,13 +188,19 @@ void TestDesignExport::pngShowsTheDesignsColours()
     QFETCH(QString, name);
     QFETCH(std::optional<int>, size);
     QFETCH(QSize, expected);
+    QFETCH(bool, transparent);
     ExportFixture f;
-    QCOMPARE(f.Export(f.dir.filePath(name), size), 0);
+    QCOMPARE(f.Export({.output = f.dir.filePath(name), .size = size, .transparent = transparent}),
+             0);
 
     const QImage image(f.dir.filePath(name), "PNG");
     QCOMPARE(image.size(), expected);
-    QVERIFY(image.hasAlphaChannel());
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // above the first cell, left of the disk
+    // White by default, so that lines and "Старт" read on a dark background too.
+    const QColor outside = transparent ? QColor(Qt::transparent) : QColor(Qt::white);
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+          QPoint(image.width() - 1, image.height() - 1)})
+        QCOMPARE(image.pixelColor(corner).rgba(), outside.rgba());
     for (int cell : {1, 20, 37, 63})
         QCOMPARE(ColourAtCentre(image, CellFigure(cell)),
                  ScreenColor(CellColourOf(ThreadMap[cell])));
@@ -455,17 +477,117 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
                  qPrintable(QString("cell %1").arg(cell)));
 }
 
-void TestDesignExport::missingDesignExportsTheMissingColour()
+void TestDesignExport::fileWithoutADesignFailsTheExport_data()
 {
-    QTemporaryDir dir;
-    const QString output = dir.filePath("design.png");
-    QCOMPARE(ExportDesign({output, QFile::encodeName(dir.filePath("no such design.kumi"))}), 0);
+    // clang-format off
+    QTest::addColumn<QString>("name");     // in the fixture's folder
+    QTest::addColumn<QByteArray>("bytes"); // written there, unless the name is a folder or missing
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");   // after "no design in PATH"
+    QTest::newRow("missing") << "spirl.kumi" << QByteArray() << "out.pdf"
+                             << ": No such file or directory";
+    QTest::newRow("a folder") << "folder.kumi" << QByteArray() << "out.png" << ": Is a directory";
+    QTest::newRow("a photo") << "photo.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                             << "out.pdf" << "";
+    QTest::newRow("empty") << "empty.kumi" << QByteArray("") << "out.svg" << "";
+    QTest::newRow("sections without a colour")
+        << "words.kumi" << QByteArray("[Pattern]\r\nCell-1=red\r\n[Stencil]\r\nThread-1=\r\n")
+        << "out.png" << "";
+    // clang-format on
+}
 
-    const QImage image(output);
-    const QColor missing = ScreenColor(MissingValueColor);
-    QCOMPARE(missing, QColor(100, 0, 0));
-    QCOMPARE(ColourAtCentre(image, CellFigure(30)), missing);
-    QCOMPARE(ColourAtCentre(image, ThreadMarkerFigure(5)), missing);
+// "kumi16: no design in FILE" and status 1, with nothing written; in a
+// booklet one such FILE among good ones fails it all, named.
+void TestDesignExport::fileWithoutADesignFailsTheExport()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    ExportFixture f;
+    const QString path = f.dir.filePath(name);
+    if (name == "folder.kumi")
+        QVERIFY(QDir(f.dir.path()).mkdir(name));
+    else if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    const QStringList before = f.Entries();
+
+    for (const bool booklet : {false, true}) {
+        if (booklet && !output.endsWith(".pdf"))
+            continue;
+        StderrCapture stderrOutput;
+        const ExportRequest request{.output = f.dir.filePath(output),
+                                    .designPaths = {QFile::encodeName(path)}};
+        const int status = booklet ? f.Export(request) : ExportDesign(request);
+        QCOMPARE(stderrOutput.Take(), "kumi16: no design in " + path + reason + "\n");
+        QCOMPARE(status, 1);
+        QCOMPARE(f.Entries(), before);
+    }
+}
+
+// One A4 page per design, in the order given, each titled with its file's name.
+void TestDesignExport::bookletHasAPagePerDesign()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    std::vector<QByteArray> paths;
+    const QStringList names{"zigzag.kumi", "alpha.kumi", "middle.kumi"};
+    for (const QString& name : names) {
+        WritePatternFile(dir.filePath(name), ThreadsInColoursOfTheirOwn());
+        paths.push_back(QFile::encodeName(dir.filePath(name)));
+    }
+    const QString output = dir.filePath("book.pdf");
+    QCOMPARE(ExportDesign({.output = output, .designPaths = paths}), 0);
+
+    QProcess process;
+    process.start(pdftotext, {"-layout", output, "-"});
+    QVERIFY(process.waitForFinished());
+    const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
+    QCOMPARE(pages.size() - 1, names.size());  // every page ends in a form feed
+    for (int page = 0; page < names.size(); ++page) {
+        QCOMPARE(pages[page].trimmed().section('\n', 0, 0).trimmed(), names[page]);
+        QCOMPARE(pages[page].count("Kumi16 1.1.0.0"), 1);
+    }
+    const PdfText text = ReadPdfText(pdftotext, output);
+    QCOMPARE(text.pages.size(), names.size());
+    for (const QSizeF page : text.pages)
+        QVERIFY(qAbs(page.width() - 210) < 0.5 && qAbs(page.height() - 297) < 0.5);
+}
+
+// --repeat draws the cord over one repeat: its first 14 rows are the window's
+// diagram pixel for pixel, and the rows after follow the lattice rule in the
+// colours of the threads.
+void TestDesignExport::repeatDrawsTheWholeCord()
+{
+    ExportFixture f;
+    const QString window = f.dir.filePath("window.png");
+    const QString cord = f.dir.filePath("cord.png");
+    QCOMPARE(f.Export(window), 0);
+    QCOMPARE(f.Export({.output = cord, .repeat = true}), 0);
+    const QImage windowImage(window);
+    const QImage cordImage(cord);
+    QCOMPARE(cordImage.size(), CordStripArea().size());
+    QVERIFY(cordImage.height() > 2 * cordImage.width());
+
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        // Within the lines a cell shares with its neighbours, which the rows
+        // below the window's last one continue.
+        const QRect inside = CellFigure(cell).adjusted(1, 1, -1, -1);
+        QCOMPARE(cordImage.copy(inside.translated(-CordStripArea().topLeft())),
+                 windowImage.copy(inside.translated(-DesignPictureArea().topLeft())));
+    }
+    const PatternState state = ThreadsToldApart();
+    for (int row = DiagramRows; row < CordRepeatRows; ++row)
+        for (int column = row % 2; column < LatticeColumns; column += 2) {
+            const QPoint centre = QRectF(CordStripCellBox(row, column)).center().toPoint()
+                                  - CordStripArea().topLeft();
+            QCOMPARE(cordImage.pixelColor(centre),
+                     ScreenColor(state.ThreadColor(ThreadAtLatticePlace(row, column))));
+        }
 }
 
 // A file name need not be UTF-8: the export reads the file the bytes name.
@@ -475,7 +597,7 @@ void TestDesignExport::readsTheDesignByItsExactBytes()
     const QByteArray design = QFile::encodeName(dir.path()) + "/caf\xe9.kumi";
     WritePatternFile(NativePath::FromBytes(design), ThreadsToldApart());
     const QString output = dir.filePath("design.png");
-    QCOMPARE(ExportDesign({output, design}), 0);
+    QCOMPARE(ExportDesign({output, {design}}), 0);
 
     const QImage image(output);
     QCOMPARE(ColourAtCentre(image, CellFigure(20)), ScreenColor(CellColourOf(ThreadMap[20])));
@@ -487,17 +609,28 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
     QTest::addColumn<QString>("output");  // in the fixture's folder
     QTest::addColumn<std::optional<int>>("size");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("options");  // "second FILE", "transparent", "repeat"
     const std::optional<int> none;
-    QTest::newRow("unknown suffix") << "design.jpg" << none << "unknown format";
-    QTest::newRow("no suffix") << "design" << none << "unknown format";
+    const QStringList plain;
+    QTest::newRow("two designs in a picture") << "design.png" << none << "one design"
+                                              << QStringList{"second FILE"};
+    QTest::newRow("transparent sheet") << "design.pdf" << none << "--transparent"
+                                       << QStringList{"transparent"};
+    QTest::newRow("sheet of the repeat") << "design.pdf" << none << "--repeat"
+                                         << QStringList{"repeat"};
+    QTest::newRow("unknown suffix") << "design.jpg" << none << "unknown format" << plain;
+    QTest::newRow("no suffix") << "design" << none << "unknown format" << plain;
     // Unwritable for root too: a folder that is missing, or is a regular file.
-    QTest::newRow("missing folder") << "missing/design.png" << none << "";
-    QTest::newRow("folder is a file") << "pattern.kumi/design.svg" << none << "";
-    QTest::newRow("a folder") << "." << none << "unknown format";
-    QTest::newRow("a folder named as a picture") << "folder.png" << none << "";
-    QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size";
-    QTest::newRow("size too small") << "design.png" << std::optional<int>(15) << "--size";
-    QTest::newRow("size too large") << "design.svg" << std::optional<int>(8193) << "--size";
+    QTest::newRow("missing folder") << "missing/design.png" << none << "" << plain;
+    QTest::newRow("folder is a file") << "pattern.kumi/design.svg" << none << "" << plain;
+    QTest::newRow("a folder") << "." << none << "unknown format" << plain;
+    QTest::newRow("a folder named as a picture") << "folder.png" << none << "" << plain;
+    QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size"
+                                     << plain;
+    QTest::newRow("size too small") << "design.png" << std::optional<int>(15) << "--size"
+                                    << plain;
+    QTest::newRow("size too large") << "design.svg" << std::optional<int>(8193) << "--size"
+                                    << plain;
     // clang-format on
 }
 
@@ -506,12 +639,19 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing()
     QFETCH(QString, output);
     QFETCH(std::optional<int>, size);
     QFETCH(QString, reason);
+    QFETCH(QStringList, options);
     ExportFixture f;
     QVERIFY(QDir(f.dir.path()).mkdir("folder.png"));
     const QStringList before = f.Entries();
+    ExportRequest request{.output = f.dir.filePath(output),
+                          .size = size,
+                          .transparent = options.contains("transparent"),
+                          .repeat = options.contains("repeat")};
+    if (options.contains("second FILE"))
+        request.designPaths.push_back(QFile::encodeName(f.design));
 
     StderrCapture stderrOutput;
-    const int status = f.Export(f.dir.filePath(output), size);
+    const int status = f.Export(request);
     const QString message = stderrOutput.Take();
 
     QCOMPARE(status, 1);
