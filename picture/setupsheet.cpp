@@ -2,7 +2,6 @@
 // The set-up sheet: one A4 page in Russian to set up the disk from, in vector
 // form, that prints as well in black and white as in colour.
 #include "colourlegend.h"
-#include "cordlattice.h"
 #include "designwriters.h"
 #include "productsettings.h"
 #include "sheetlayout.h"
@@ -39,9 +38,6 @@ QStringList Notes(const PatternState& state)
         "Вставьте каждую нить в прорезь, номер которой стоит рядом с её квадратом; цвет нити — "
         "в квадрате и в таблице.",
         "Буквы на квадратах и ячейках обозначают цвета из таблицы — для чёрно-белой печати.",
-        QString("Справа — шнур на длину одного повтора узора (%1 ряда); дальше рисунок "
-                "повторяется с начала.")
-            .arg(CordRepeatRows),
     };
     if (CellsUnlikeTheirThread(state))
         notes << QString("Ячейки со звёздочкой (%1) в окне программы окрашены не в цвет своей "

@@ -37,6 +37,7 @@ inline constexpr double LetterPoints = 8;  // colour letters on markers, cells, 
 // The cord over one repeat on the right, the window's 14 rows of it level with
 // the disk's top and marked by a bracket on their left.
 inline constexpr double StripNoteBaseline = 45.5;
+inline constexpr double StripEndGap = 4;  // from the strip's last row to the line under it
 inline constexpr double SmallPoints = 8;
 inline constexpr QPointF DiagramTopLeft{Right - 43.5, 49};
 inline constexpr double BracketGap = 2.5;  // from the strip to the bracket
@@ -48,7 +49,7 @@ inline constexpr double BracketTick = 1.2;
 inline constexpr double LegendRight = DiagramTopLeft.x() - 9;
 inline constexpr double LegendTitleBaseline = 163;
 inline constexpr double LegendTop = 166;
-inline constexpr double LegendRowHeight = 9;
+inline constexpr double LegendRowHeight = 8.5;
 inline constexpr int LegendRowsPerColumn = 8;
 inline constexpr QSizeF SwatchSize{11, 7.5};
 inline constexpr double LegendTextIndent = 14;
