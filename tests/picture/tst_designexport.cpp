@@ -149,6 +149,7 @@ private slots:
     void pngShowsTheDesignsColours_data();
     void pngShowsTheDesignsColours();
     void svgHoldsEveryCellAndMarker();
+    void svgOfTheRepeatHoldsEveryRow();
     void sheetIsOneA4PageWithTheDesignsText();
     void sheetSlotsAgreeWithTheWindowsMarkers_data();
     void sheetSlotsAgreeWithTheWindowsMarkers();
@@ -273,6 +274,30 @@ void TestDesignExport::svgHoldsEveryCellAndMarker()
         cells += CellsOfThread[t].count;
     }
     QCOMPARE(cells, CellCount);
+}
+
+// --repeat as a drawing: each of the 32 rows' cells a shape of its own, the
+// window's 14 rows in the cells' colours, the rest in their threads', on white.
+void TestDesignExport::svgOfTheRepeatHoldsEveryRow()
+{
+    ExportFixture f;
+    const QString output = f.dir.filePath("cord.svg");
+    QCOMPARE(f.Export({.output = output, .repeat = true}), 0);
+
+    QSvgRenderer renderer(output);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox().size(), CordStripArea().size());
+    QFile svg(output);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QMap<QString, int> shapes = FilledShapes(svg);
+    int window = 0, further = 0;
+    for (int t = 1; t <= ThreadCount; ++t) {
+        window += shapes.value(ScreenColor(CellColourOf(t)).name());
+        further += shapes.value(ScreenColor(MarkerColourOf(t)).name());
+    }
+    QCOMPARE(window, CellCount);
+    QCOMPARE(further, (5 + 4) * (CordRepeatRows - DiagramRows) / 2);
+    QVERIFY(shapes.value("#ffffff") >= 1);
 }
 
 namespace {
