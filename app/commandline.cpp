@@ -16,9 +16,9 @@ const QCommandLineOption VersionOption({"v", "version"}, "Shows the version and 
 const QCommandLineOption ExportOption(
     "export",
     "Writes the design in FILE to OUT and exits, without a window and without a display. "
-    "OUT's suffix picks the format: .png or .svg for a picture of the design, .pdf for a "
-    "printable set-up sheet. A FILE that does not exist or cannot be read exports a design "
-    "of colour 100 (dark red) everywhere, as Open reads it.",
+    "OUT's suffix picks the format: .png or .svg for a picture of one design, .pdf for a "
+    "printable set-up sheet, one A4 page for each FILE given. A FILE that does not exist, "
+    "cannot be read or holds no design fails the export, and OUT is not written.",
     "OUT");
 const QCommandLineOption SizeOption(
     "size",
@@ -27,6 +27,13 @@ const QCommandLineOption SizeOption(
         .arg(MinPictureSide)
         .arg(MaxPictureSide),
     "N");
+const QCommandLineOption TransparentOption(
+    "transparent",
+    "With --export to .png or .svg: leaves the picture transparent around the shapes "
+    "instead of white.");
+const QCommandLineOption RepeatOption(
+    "repeat", "With --export to .png or .svg: draws the cord over one whole repeat of its colours "
+              "(32 rows) instead of the window's picture.");
 
 void DescribeOptions(QCommandLineParser& parser)
 {
@@ -35,9 +42,10 @@ void DescribeOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(
         "Kumi16 designs the colours of a round kumihimo braid made with 16 threads.\n"
         "Given a FILE, the window opens it as if it had been dropped on the window.");
-    parser.addOptions({HelpOption, VersionOption, ExportOption, SizeOption});
-    parser.addPositionalArgument("FILE", "A design (.kumi). Only the first one is used.",
-                                 "[FILE...]");
+    parser.addOptions(
+        {HelpOption, VersionOption, ExportOption, SizeOption, TransparentOption, RepeatOption});
+    parser.addPositionalArgument(
+        "FILE", "A design (.kumi). The window opens the first; --export reads each.", "[FILE...]");
 }
 
 // Qt's parser works on text, but a file name is bytes and need not be UTF-8.
@@ -99,6 +107,10 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const ArgumentWords&
     if (files.isEmpty())
         return UsageError("--export needs a FILE to read the design from.");
     line.file = words.Bytes(files.constFirst());
+    for (const QString& file : files)
+        line.files.push_back(words.Bytes(file));
+    line.transparent = parser.isSet(TransparentOption);
+    line.repeat = parser.isSet(RepeatOption);
     if (parser.isSet(SizeOption)) {
         line.size = ExportSize(parser.value(SizeOption));
         if (!line.size)
@@ -112,8 +124,9 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const ArgumentWords&
 
 CommandLine WindowCommand(const QCommandLineParser& parser, const ArgumentWords& words)
 {
-    if (parser.isSet(SizeOption))
-        return UsageError("--size goes with --export.");
+    for (const QCommandLineOption& option : {SizeOption, TransparentOption, RepeatOption})
+        if (parser.isSet(option))
+            return UsageError(QString("--%1 goes with --export.").arg(option.names().constFirst()));
     CommandLine line;
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty())

@@ -5,19 +5,24 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // What Kumi16 is asked to do by its command line:
 //   kumi16 [FILE...]                       the window, with the first FILE opened in it
-//   kumi16 --export OUT FILE [--size N]    OUT written from FILE, without a window
+//   kumi16 --export OUT FILE... [--size N] [--transparent] [--repeat]
+//                                          OUT written from the FILEs, without a window
 //   kumi16 --help | --version
 struct CommandLine {
     enum class Action { Window, Export, Help, Version, UsageError };
 
     Action action = Action::Window;
     std::optional<QByteArray> file;  // the first FILE, byte for byte as given
+    std::vector<QByteArray> files;   // every FILE, for an export
     QString exportTo;                // OUT
     std::optional<int> size;         // N
-    QString error;                   // one line, for a usage error
+    bool transparent = false;
+    bool repeat = false;
+    QString error;  // one line, for a usage error
 };
 
 // Parses the arguments after argv[0]. Nothing else is read: no settings, no environment.

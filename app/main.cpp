@@ -54,7 +54,11 @@ int RunExport(char* program, const CommandLine& line)
 {
     OffscreenApplication app(program);
     NameTheApplication();
-    return ExportDesign({.output = line.exportTo, .designPath = *line.file, .size = line.size});
+    return ExportDesign({.output = line.exportTo,
+                         .designPaths = line.files,
+                         .size = line.size,
+                         .transparent = line.transparent,
+                         .repeat = line.repeat});
 }
 
 }  // namespace

@@ -126,3 +126,11 @@ QRect DiskFigure() { return FigureInClientArea(DiskControl()); }
 QRect ThreadMarkerFigure(int thread) { return FigureInClientArea(MarkerControl(thread)); }
 
 QRect CellFigure(int cell) { return FigureInClientArea(CellControl(cell)); }
+
+void PaintDiagramCell(QPainter& painter, const QRect& box, TColor colour)
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    PaintShape(painter, box.size(), CellControl(1).shape, ShapeBrush{colour});
+    painter.restore();
+}

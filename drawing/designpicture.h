@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tcolor.h"
+
 #include <QRect>
 
 class PatternState;
@@ -36,3 +38,7 @@ QRect DiskFigure();
 QRect ThreadMarkerFigure(int thread);
 // The same for cell n (1..63) of the diagram.
 QRect CellFigure(int cell);
+
+// Paints one cell as the window paints its cells, in a box given in client-area
+// coordinates: for the diagram continued beyond the window's 14 rows.
+void PaintDiagramCell(QPainter& painter, const QRect& box, TColor colour);

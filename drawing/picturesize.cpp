@@ -10,10 +10,10 @@
 
 namespace {
 
-// Pixels of the picture per pixel of the window, for a picture whose longer side is 'side'.
-double ScaleForLongerSide(int side)
+// Pixels of the picture per pixel of the window, for a picture of 'area' whose
+// longer side is 'side'.
+double ScaleForLongerSide(QRect area, int side)
 {
-    const QSize area = DesignPictureArea().size();
     return double(side) / std::max(area.width(), area.height());
 }
 
@@ -26,17 +26,27 @@ bool IsPictureSide(int longerSide)
 
 QSize ExportedPictureSize(std::optional<int> longerSide)
 {
-    const QSize area = DesignPictureArea().size();
+    return ExportedPictureSize(DesignPictureArea(), longerSide);
+}
+
+QSize ExportedPictureSize(QRect area, std::optional<int> longerSide)
+{
     if (!longerSide)
-        return area;
-    const double scale = ScaleForLongerSide(*longerSide);
+        return area.size();
+    const double scale = ScaleForLongerSide(area, *longerSide);
     return {std::max(1, int(std::lround(area.width() * scale))),
             std::max(1, int(std::lround(area.height() * scale)))};
 }
 
 void FitDesignPicture(QPainter& painter, QSize pictureSize)
 {
-    const double scale = ScaleForLongerSide(std::max(pictureSize.width(), pictureSize.height()));
+    FitPicture(painter, DesignPictureArea(), pictureSize);
+}
+
+void FitPicture(QPainter& painter, QRect area, QSize pictureSize)
+{
+    const double scale =
+        ScaleForLongerSide(area, std::max(pictureSize.width(), pictureSize.height()));
     if (scale != 1.0) {
         // Off the window's own pixel grid: smooth edges, and a hatch that grows
         // with the disk instead of staying eight device pixels apart.
@@ -44,5 +54,5 @@ void FitDesignPicture(QPainter& painter, QSize pictureSize)
         painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
     }
     painter.scale(scale, scale);
-    painter.translate(-DesignPictureArea().topLeft());
+    painter.translate(-area.topLeft());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -15,7 +16,12 @@ inline constexpr int MinPictureSide = 16;
 inline constexpr int MaxPictureSide = 8192;
 
 bool IsPictureSide(int longerSide);
-QSize ExportedPictureSize(std::optional<int> longerSide);
 
-// Sets the painter up so that the design picture fills a picture of that size.
+// For a picture of 'area', a part of the window's client area: the design
+// picture (DesignPictureArea) by default.
+QSize ExportedPictureSize(std::optional<int> longerSide);
+QSize ExportedPictureSize(QRect area, std::optional<int> longerSide);
+
+// Sets the painter up so that 'area' fills a picture of that size.
 void FitDesignPicture(QPainter& painter, QSize pictureSize);
+void FitPicture(QPainter& painter, QRect area, QSize pictureSize);

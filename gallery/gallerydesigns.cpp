@@ -33,12 +33,16 @@ constexpr Yarn Yarns[] = {
 };
 
 // A thread is a slot of the disk: 1..16 clockwise from the top, a pair at each
-// compass point. In the diagram the threads of opposite pairs (N+S, NE+SW, E+W,
-// SE+NW) follow one another along one spiral, and across the braid lie side by
-// side the threads 1, 3, 5, 7, then 2, 4, 6, 8, then 9 .. 15 odd, then 10 .. 16 even.
-// There is no zigzag or chevron here: a zigzag ring around this braid (four cells
-// down to the right, three up) always takes in a whole spiral and touches the next
-// ring, which is the lattice below; a chevron needs a mirror image the twist lacks.
+// compass point. The diagram shows the cord as the lattice rule lays the
+// threads out (model/cordlattice.h): along a row they follow the round 7, 5, 3,
+// 1, 16, 14, 12, 10, 15, 13, 11, 9, 8, 6, 4, 2, one row down and half a cell to
+// the left is four places back in it, to the right three. So threads four
+// places apart in the round (the opposite pairs N+S, NE+SW, E+W, SE+NW) make a
+// spiral; a band of eight neighbours in the round zigzags round the cord; and
+// the places p, p-3, p-4, p-7 (a small diamond) or p, p-3, p-4, p-6, p-8, p-10,
+// p-11, p-14 around p-7 (a larger one) close into diamonds. Stripes straight
+// along the cord or straight round it cannot be made: either would need one
+// colour for every thread.
 //
 // clang-format off
 //                                                          N  NE E  SE S  SW W  NW
@@ -48,11 +52,10 @@ constexpr GalleryDesign Designs[] = {
                                                             "nn ww gg ww nn ww gg ww"},
     {"four-colour-spiral.kumi", "Спираль в четыре цвета", "Four-colour spiral",
                                                             "rr oo ee bb rr oo ee bb"},
-    {"stripes.kumi", "Полоски", "Stripes",                 "tt tt tt tt cc cc cc cc"},
-    {"lengthwise-stripes.kumi", "Продольные полоски", "Lengthwise stripes",
-                                                            "vl vl vl vl vl vl vl vl"},
+    {"zigzag.kumi", "Зигзаг", "Zigzag",                    "tt tt tt tt cc cc cc cc"},
+    {"small-diamonds.kumi", "Ромбики", "Small diamonds",   "vl ll ll vl lv ll ll lv"},
     {"dots.kumi", "Горошек", "Dots",                       "nn nn nn nn wn nn gn nn"},
-    {"diamonds.kumi", "Ромбы", "Diamonds",                 "sp pp su uu wu us ss uu"},
+    {"diamonds.kumi", "Ромбы", "Diamonds",                 "uw wu ww uw ug uu ww uu"},
     {"lattice.kumi", "Сетка", "Lattice",                   "yy yy yk kk yk ky yy kk"},
 };
 // clang-format on

@@ -70,11 +70,16 @@ QString ThreadCountText(int count)
     return QString("%1 нитей").arg(count);
 }
 
+bool IsCellUnlikeItsThread(const PatternState& state, int cell)
+{
+    return IsCellNumber(cell)
+           && ScreenColor(state.CellColor(cell)) != ScreenColor(state.ThreadColor(ThreadMap[cell]));
+}
+
 int CellsUnlikeTheirThread(const PatternState& state)
 {
     int unlike = 0;
     for (int cell = 1; cell <= CellCount; ++cell)
-        if (ScreenColor(state.CellColor(cell)) != ScreenColor(state.ThreadColor(ThreadMap[cell])))
-            ++unlike;
+        unlike += IsCellUnlikeItsThread(state, cell);
     return unlike;
 }

@@ -33,5 +33,12 @@ QString SlotList(const std::vector<int>& threads);
 // "1 нить", "3 нити", "12 нитей".
 QString ThreadCountText(int count);
 
+// Whether cell n (1..63) of the diagram is not drawn in the colour of its
+// thread: the braid will show the thread's colour there. False for 0.
+bool IsCellUnlikeItsThread(const PatternState& state, int cell);
+
 // How many cells of the diagram are not drawn in the colour of their thread.
 int CellsUnlikeTheirThread(const PatternState& state);
+
+// What the sheet writes on such a cell.
+inline const QString UnlikeCellMark = QStringLiteral("*");

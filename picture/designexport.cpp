@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "designexport.h"
 
+#include "designfile.h"
 #include "designwriters.h"
 #include "nativepath.h"
-#include "patternfile.h"
 #include "picturesize.h"
 
 #include <QBuffer>
@@ -15,19 +15,27 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The formats, chosen by the output's suffix, compared without letter case.
+using Designs = std::vector<DesignToExport>;
+
+// The formats, chosen by the output's suffix, compared without letter case. A
+// picture holds one design and takes the picture options; a sheet a page each.
 struct ExportFormat {
     const char* suffix;
-    bool (*write)(QIODevice&, const DesignToExport&);
-    bool takesSize;
+    bool (*write)(QIODevice&, const Designs&);
+    bool isPicture;
 };
 const ExportFormat Formats[] = {
-    {"png", WritePngPicture, true},
-    {"svg", WriteSvgPicture, true},
-    {"pdf", WriteSetupSheet, false},
+    {"png", [](QIODevice& out, const Designs& all) { return WritePngPicture(out, all.front()); },
+     true},
+    {"svg", [](QIODevice& out, const Designs& all) { return WriteSvgPicture(out, all.front()); },
+     true},
+    {"pdf", WriteSetupSheets, false},
 };
 
 const ExportFormat* FormatOf(const QString& output)
@@ -51,30 +59,57 @@ QString RequestFault(const ExportRequest& request, const ExportFormat* format)
 {
     if (!format)
         return "unknown format; the name must end in .png, .svg or .pdf";
-    if (request.size && !format->takesSize)
-        return "--size applies to .png and .svg pictures only";
+    if (request.designPaths.empty())
+        return "no design file given";
+    if (format->isPicture && request.designPaths.size() > 1)
+        return "a picture holds one design; give one FILE, or export several to a .pdf";
+    for (const auto& [set, name] : {std::pair{bool(request.size), "--size"},
+                                    {request.transparent, "--transparent"},
+                                    {request.repeat, "--repeat"}})
+        if (set && !format->isPicture)
+            return QString("%1 applies to .png and .svg pictures only").arg(name);
     if (request.size && !IsPictureSide(*request.size))
         return QString("--size must be from %1 to %2").arg(MinPictureSide).arg(MaxPictureSide);
     return {};
 }
 
-// The design as Open reads it, from the exact bytes of its path: whatever
-// cannot be read is colour 100.
-DesignToExport ReadDesign(const ExportRequest& request)
+// "kumi16: no design in FILE", with FILE's bytes as given, and why where known.
+void ReportNoDesign(const QByteArray& path, const QString& fault)
 {
-    const NativePath path = NativePath::FromBytes(request.designPath);
-    DesignToExport design{.fileName = QFileInfo(path.DisplayText()).fileName(),
-                          .longerSide = request.size};
-    ReadPatternFile(path, design.state);
-    return design;
+    std::fputs("kumi16: no design in ", stderr);
+    std::fwrite(path.constData(), 1, std::size_t(path.size()), stderr);
+    if (!fault.isEmpty())
+        std::fprintf(stderr, ": %s", qPrintable(fault));
+    std::fputc('\n', stderr);
+}
+
+// The designs in the order given, as Open reads them from the exact bytes of
+// their paths; nothing when one of them holds no design, after saying which.
+std::optional<Designs> ReadDesigns(const ExportRequest& request)
+{
+    Designs designs;
+    for (const QByteArray& path : request.designPaths) {
+        const DesignFile file = ReadDesignFile(path);
+        if (!file.state) {
+            ReportNoDesign(path, file.fault);
+            return std::nullopt;
+        }
+        designs.push_back(
+            {.state = *file.state,
+             .fileName = QFileInfo(NativePath::FromBytes(path).DisplayText()).fileName(),
+             .longerSide = request.size,
+             .transparent = request.transparent,
+             .cordRepeat = request.repeat});
+    }
+    return designs;
 }
 
 // The whole output, drawn in memory; empty when drawing failed.
-QByteArray Draw(const ExportFormat& format, const DesignToExport& design)
+QByteArray Draw(const ExportFormat& format, const Designs& designs)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    return format.write(buffer, design) ? buffer.data() : QByteArray();
+    return format.write(buffer, designs) ? buffer.data() : QByteArray();
 }
 
 // QSaveFile writes a temporary file in OUT's folder and renames it over OUT, or
@@ -102,7 +137,10 @@ int ExportDesign(const ExportRequest& request)
     const ExportFormat* format = FormatOf(request.output);
     if (const QString fault = RequestFault(request, format); !fault.isEmpty())
         return Fail(request, fault);
-    const QByteArray bytes = Draw(*format, ReadDesign(request));
+    const std::optional<Designs> designs = ReadDesigns(request);
+    if (!designs)
+        return 1;
+    const QByteArray bytes = Draw(*format, *designs);
     if (bytes.isEmpty())
         return Fail(request, "drawing failed");
     if (const QString fault = WriteWhole(request.output, bytes); !fault.isEmpty())

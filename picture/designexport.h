@@ -5,16 +5,21 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-// "kumi16 --export OUT FILE [--size N]": the design in FILE, read as Open reads
-// it, written to OUT as a picture or a set-up sheet chosen by OUT's suffix.
+// "kumi16 --export OUT FILE... [--size N] [--transparent] [--repeat]": the
+// designs in the FILEs written to OUT as a picture or a set-up sheet chosen by
+// OUT's suffix: one design in a picture, one page per design in a sheet.
 struct ExportRequest {
-    QString output;           // OUT, as given
-    QByteArray designPath;    // FILE, the exact bytes given on the command line
-    std::optional<int> size;  // --size N, for pictures made of pixels
+    QString output;                       // OUT, as given
+    std::vector<QByteArray> designPaths;  // the FILEs, the exact bytes given on the command line
+    std::optional<int> size;              // --size N, for pictures made of pixels
+    bool transparent = false;             // --transparent, for pictures
+    bool repeat = false;                  // --repeat, for pictures
 };
 
 // Runs the export without a window; needs a QGuiApplication (any platform,
 // offscreen included). Returns the exit status: 0 done, 1 failed, after one
-// line on stderr that says why.
+// line on stderr that says why. A FILE that holds no design fails the whole
+// export ("kumi16: no design in FILE") and nothing is written.
 int ExportDesign(const ExportRequest& request);

@@ -3,21 +3,31 @@
 
 #include "patternstate.h"
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QIODevice;
+class QPainter;
 
 // A design on its way out of the program, as every export format takes it.
 struct DesignToExport {
     PatternState state;
     QString fileName;               // the design file's name, without its folder
     std::optional<int> longerSide;  // --size N: a picture's longer side in pixels
+    bool transparent = false;       // --transparent: no white behind a picture
+    bool cordRepeat = false;        // --repeat: the cord over one repeat, not the window's picture
 };
+
+// What a picture of the design shows, in client-area coordinates, and how to paint it.
+QRect PictureArea(const DesignToExport& design);
+void PaintPicture(QPainter& painter, const DesignToExport& design);
 
 // Each writes its whole output to the device and returns false when it could
 // not. One file each: pngpicture.cpp, svgpicture.cpp, setupsheet.cpp.
 bool WritePngPicture(QIODevice& device, const DesignToExport& design);
 bool WriteSvgPicture(QIODevice& device, const DesignToExport& design);
-bool WriteSetupSheet(QIODevice& device, const DesignToExport& design);
+// A set-up sheet per design, one A4 page each, in the order given.
+bool WriteSetupSheets(QIODevice& device, const std::vector<DesignToExport>& designs);

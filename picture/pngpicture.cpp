@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The design as a PNG picture on a transparent background.
-#include "designpicture.h"
+// The design as a PNG picture, on white or, with --transparent, on nothing.
 #include "designwriters.h"
 #include "picturesize.h"
 
@@ -11,11 +10,12 @@ namespace {
 
 QImage DesignImage(const DesignToExport& design)
 {
-    QImage image(ExportedPictureSize(design.longerSide), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image(ExportedPictureSize(PictureArea(design), design.longerSide),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(design.transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
-    FitDesignPicture(painter, image.size());
-    PaintDesignPicture(painter, design.state);
+    FitPicture(painter, PictureArea(design), image.size());
+    PaintPicture(painter, design);
     return image;
 }
 

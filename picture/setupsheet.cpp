@@ -24,7 +24,7 @@ void PaintHeading(QPainter& painter, const DesignToExport& design)
     DrawTextLine(painter, {Sheet::Margin, Sheet::TitleBaseline},
                  ElidedText(design.fileName, title, Sheet::Right - Sheet::Margin), title);
     DrawTextLine(painter, {Sheet::Margin, Sheet::SubtitleBaseline},
-                 "Заправка станка для круглого шнура кумихимо из 16 нитей", {Sheet::BodyPoints});
+                 "Заправка диска для круглого шнура кумихимо из 16 нитей", {Sheet::BodyPoints});
 }
 
 // How to read the sheet, and a warning where the diagram shows cells that the
@@ -32,22 +32,27 @@ void PaintHeading(QPainter& painter, const DesignToExport& design)
 QStringList Notes(const PatternState& state)
 {
     QStringList notes{
-        "Нити пронумерованы по часовой стрелке, начиная от «Старт»: нить 1 — левая в верхней паре.",
-        "Каждую нить кладите в прорезь с её номером; её цвет — в квадрате у прорези и в таблице.",
-        "Буквы на квадратах и ячейках называют цвет по таблице — для печати без цвета.",
+        "Нужен обычный круглый диск для кумихимо с 32 прорезями, пронумерованными по часовой "
+        "стрелке. Держите его так, чтобы метка между прорезями 32 и 1 была наверху, над словом "
+        "«Старт».",
+        "Вставьте каждую нить в прорезь, номер которой стоит рядом с её квадратом; цвет нити — "
+        "в квадрате и в таблице.",
+        "Буквы на квадратах и ячейках обозначают цвета из таблицы — для чёрно-белой печати.",
     };
-    if (const int unlike = CellsUnlikeTheirThread(state))
-        notes << QString("Ячеек рисунка, чей цвет не совпадает с цветом их нити: %1.").arg(unlike);
+    if (CellsUnlikeTheirThread(state))
+        notes << QString("Ячейки со звёздочкой (%1) в окне программы окрашены не в цвет своей "
+                         "нити: в шнуре там будет цвет нити, как в рядах ниже.")
+                     .arg(UnlikeCellMark);
     return notes;
 }
 
 void PaintNotes(QPainter& painter, const PatternState& state, double top)
 {
-    double baseline = top + Sheet::NotesGap;
-    for (const QString& note : Notes(state)) {
-        DrawTextLine(painter, {Sheet::Margin, baseline}, note, {Sheet::BodyPoints});
-        baseline += Sheet::NoteLineHeight;
-    }
+    double y = top + Sheet::NotesGap;
+    for (const QString& note : Notes(state))
+        y += DrawWrappedText(painter, {Sheet::Margin, y}, Sheet::LegendRight - Sheet::Margin, note,
+                             {Sheet::NotePoints})
+             + Sheet::NoteGap;
 }
 
 void PaintFoot(QPainter& painter)
@@ -56,30 +61,49 @@ void PaintFoot(QPainter& painter)
                  {Sheet::SmallPrintPoints});
 }
 
-void SetUpPage(QPdfWriter& pdf, const DesignToExport& design)
+// The document's title: the design's name, or for a booklet the first's and how many.
+QString DocumentTitle(const std::vector<DesignToExport>& designs)
+{
+    if (designs.size() == 1)
+        return designs.front().fileName;
+    return QString("%1 и ещё %2").arg(designs.front().fileName).arg(designs.size() - 1);
+}
+
+void SetUpDocument(QPdfWriter& pdf, const std::vector<DesignToExport>& designs)
 {
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     pdf.setResolution(Sheet::Resolution);
-    pdf.setTitle(design.fileName);
+    pdf.setTitle(DocumentTitle(designs));
     pdf.setCreator(ProgramName());
 }
 
-}  // namespace
-
-bool WriteSetupSheet(QIODevice& device, const DesignToExport& design)
+void PaintSheet(QPainter& painter, const DesignToExport& design)
 {
-    QPdfWriter pdf(&device);
-    SetUpPage(pdf, design);
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    const double dotsPerMm = Sheet::Resolution / 25.4;
-    painter.scale(dotsPerMm, dotsPerMm);
     PaintHeading(painter, design);
     PaintSheetDisk(painter, design.state);
     PaintSheetDiagram(painter, design.state);
     PaintSheetColourLetters(painter, design.state);
     PaintNotes(painter, design.state, PaintSheetLegend(painter, design.state));
     PaintFoot(painter);
+}
+
+}  // namespace
+
+bool WriteSetupSheets(QIODevice& device, const std::vector<DesignToExport>& designs)
+{
+    if (designs.empty())
+        return false;
+    QPdfWriter pdf(&device);
+    SetUpDocument(pdf, designs);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    const double dotsPerMm = Sheet::Resolution / 25.4;
+    painter.scale(dotsPerMm, dotsPerMm);
+    for (std::size_t page = 0; page < designs.size(); ++page) {
+        if (page > 0 && !pdf.newPage())
+            return false;
+        PaintSheet(painter, designs[page]);
+    }
     return painter.end();
 }

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "cordlattice.h"
+#include "cordstrip.h"
 #include "designpicture.h"
+#include "diskslots.h"
 #include "sheetlayout.h"
 #include "sheetparts.h"
 #include "sheettext.h"
@@ -7,39 +10,90 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
-// The centre of a slot number's circle, in window pixels: on the line from the
-// disk's centre through the thread's marker, just outside the rim, so that the
-// numbers of a pair stand apart as their markers do.
-QPointF SlotNumberCentre(int thread)
+// The point of a real disk's slot s at 'distance' window pixels from the disk's
+// centre: slots are 360/32 degrees apart, slot 1 the first right of the top.
+QPointF SlotPoint(double slot, double distance)
 {
     const QRectF disk = DiskFigure();
-    QLineF ray(disk.center(), QRectF(ThreadMarkerFigure(thread)).center());
-    ray.setLength(disk.width() / 2 + Sheet::SlotNumberGap);
-    return ray.p2();
+    const double angle = (slot - 0.5) * 2 * std::numbers::pi / DiskSlotCount;
+    return disk.center() + QPointF(std::sin(angle), -std::cos(angle)) * distance;
 }
 
-// A white circle with a black outline and the number in black: readable in any
-// print, whatever the thread's colour.
+double RimRadius() { return DiskFigure().width() / 2.0; }
+
+// A short line out from the rim at every slot, as a disk has its 32 cuts.
+void PaintSlotTicks(QPainter& painter)
+{
+    const QTransform toSheet = SheetDiskTransform();
+    painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
+    for (int slot = 1; slot <= DiskSlotCount; ++slot)
+        painter.drawLine(toSheet.map(QLineF(SlotPoint(slot, RimRadius()),
+                                            SlotPoint(slot, RimRadius() + Sheet::SlotTickLength))));
+}
+
+// The disk's top mark, between slots 32 and 1: a small black triangle that
+// points at the rim.
+void PaintTopMark(QPainter& painter)
+{
+    const QPointF tip = SheetDiskTransform().map(SlotPoint(0.5, RimRadius()));
+    const double size = Sheet::TopMarkSize;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(
+        QPolygonF{tip, tip + QPointF(-size / 2, -size), tip + QPointF(size / 2, -size)});
+}
+
+// A white circle with a black outline and the slot's number in black: readable
+// in any print, whatever the thread's colour.
 void PaintSlotNumber(QPainter& painter, int thread)
 {
-    const QPointF centre = SheetDiskTransform().map(SlotNumberCentre(thread));
-    const double radius = Sheet::SlotCircleRadius * Sheet::MmPerPixel;
+    const int slot = DiskSlotOfThread(thread);
+    const QPointF centre =
+        SheetDiskTransform().map(SlotPoint(slot, RimRadius() + Sheet::SlotNumberGap));
+    const double radius = Sheet::SlotCircleRadius;
     painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, radius, radius);
     const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-    DrawTextInBox(painter, box, Qt::AlignCenter, QString::number(thread),
+    DrawTextInBox(painter, box, Qt::AlignCenter, QString::number(slot),
                   {Sheet::SlotNumberPoints, true});
+}
+
+// A bracket beside the strip's first 14 rows, named as the window's picture.
+void PaintWindowBracket(QPainter& painter)
+{
+    const QTransform toSheet = SheetDiagramTransform();
+    QRectF rows;
+    for (int row : {0, DiagramRows - 1})
+        for (int column = row % 2; column < LatticeColumns; column += 2)
+            rows |= toSheet.mapRect(QRectF(CordStripCellBox(row, column)));
+    const double x = rows.left() - Sheet::BracketGap;
+    painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF{{x + Sheet::BracketTick, rows.top()},
+                                   {x, rows.top()},
+                                   {x, rows.bottom()},
+                                   {x + Sheet::BracketTick, rows.bottom()}});
+    painter.save();
+    painter.translate(x - 1, rows.center().y());
+    painter.rotate(-90);
+    DrawTextInBox(painter, QRectF(-rows.height() / 2, -3, rows.height(), 2), Qt::AlignCenter,
+                  "как в окне программы", {Sheet::SmallPoints});
+    painter.restore();
 }
 
 }  // namespace
 
 void PaintSheetDisk(QPainter& painter, const PatternState& state)
 {
-    DrawTextLine(painter, {Sheet::Margin, Sheet::SectionBaseline}, "Станок: номера нитей",
+    DrawTextLine(painter, {Sheet::Margin, Sheet::SectionBaseline}, "Диск: номера прорезей",
                  {Sheet::SectionPoints, true});
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::NonCosmeticBrushPatterns);
@@ -49,6 +103,8 @@ void PaintSheetDisk(QPainter& painter, const PatternState& state)
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    PaintSlotTicks(painter);
+    PaintTopMark(painter);
     for (int thread = 1; thread <= ThreadCount; ++thread)
         PaintSlotNumber(painter, thread);
     painter.restore();
@@ -56,11 +112,22 @@ void PaintSheetDisk(QPainter& painter, const PatternState& state)
 
 void PaintSheetDiagram(QPainter& painter, const PatternState& state)
 {
-    DrawTextLine(painter, {Sheet::DiagramTopLeft.x(), Sheet::SectionBaseline}, "Рисунок плетения",
+    const double left = Sheet::DiagramTopLeft.x();
+    DrawTextLine(painter, {left, Sheet::SectionBaseline}, "Рисунок шнура",
                  {Sheet::SectionPoints, true});
+    DrawTextLine(painter, {left, Sheet::StripNoteBaseline},
+                 QString("один повтор: %1 ряда").arg(CordRepeatRows), {Sheet::SmallPoints});
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(SheetDiagramTransform(), true);
-    PaintDesignPart(painter, state, DesignPart::Diagram);
+    PaintCordStrip(painter, state);
     painter.restore();
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintWindowBracket(painter);
+    painter.restore();
+    const double end = SheetDiagramTransform().mapRect(QRectF(CordStripArea())).bottom();
+    DrawTextLine(painter, {left, end + Sheet::StripEndGap}, "дальше — снова с первого ряда",
+                 {Sheet::SmallPoints});
 }

@@ -14,8 +14,8 @@ inline constexpr double Margin = 15;
 inline constexpr double Right = PageSize.width() - Margin;
 inline constexpr int Resolution = 1200;  // dots per inch of the PDF's coordinates
 
-// The disk and the diagram share one scale, a quarter millimetre per window pixel.
-inline constexpr double MmPerPixel = 0.25;
+// The disk and the cord share one scale, 0.22 millimetre per window pixel.
+inline constexpr double MmPerPixel = 0.22;
 
 // Title (the design file's name) and the line under it.
 inline constexpr double TitleBaseline = 24;
@@ -24,42 +24,54 @@ inline constexpr double SubtitleBaseline = 31;
 inline constexpr double BodyPoints = 10;
 
 // The disk on the left, its slot numbers in circles just outside its rim.
-inline constexpr double SectionBaseline = 42;
+inline constexpr double SectionBaseline = 41;
 inline constexpr double SectionPoints = 11;
-inline constexpr QPointF DiskCentre{Margin + 58, 105};
-inline constexpr double SlotNumberGap = 16;     // window pixels from the rim to a circle's centre
-inline constexpr double SlotCircleRadius = 10;  // window pixels
+inline constexpr QPointF DiskCentre{Margin + 52, 101};
+inline constexpr double SlotNumberGap = 16;  // window pixels from the rim to a circle's centre
+inline constexpr double SlotCircleRadius = 2.6;
+inline constexpr double SlotTickLength = 6;  // window pixels, outward from the rim
+inline constexpr double TopMarkSize = 2.2;   // the triangle between slots 32 and 1
 inline constexpr double SlotNumberPoints = 9;
 inline constexpr double LetterPoints = 8;  // colour letters on markers, cells, swatches
 
-// The braid diagram on the right, its top cell level with the disk's top.
-inline constexpr QPointF DiagramTopLeft{Right - 49, 50};
+// The cord over one repeat on the right, the window's 14 rows of it level with
+// the disk's top and marked by a bracket on their left.
+inline constexpr double StripNoteBaseline = 45.5;
+inline constexpr double StripEndGap = 4;  // from the strip's last row to the line under it
+inline constexpr double SmallPoints = 8;
+inline constexpr QPointF DiagramTopLeft{Right - 43.5, 49};
+inline constexpr double BracketGap = 2.5;  // from the strip to the bracket
+inline constexpr double BracketTick = 1.2;
 
-// The legend of the threads' colours: two columns of rows, each row a swatch
-// beside two lines, the colour's code and count above, the slot numbers below.
-inline constexpr double LegendTitleBaseline = 176;
-inline constexpr double LegendTop = 180;
-inline constexpr double LegendRowHeight = 10;
+// The legend of the threads' colours under the disk: a column of rows (two
+// columns for more than eight colours), each row a swatch beside two lines, the
+// colour's name and code above, the count and the slots below.
+inline constexpr double LegendRight = DiagramTopLeft.x() - 9;
+inline constexpr double LegendTitleBaseline = 163;
+inline constexpr double LegendTop = 166;
+inline constexpr double LegendRowHeight = 8.5;
 inline constexpr int LegendRowsPerColumn = 8;
-inline constexpr double LegendColumnWidth = (Right - Margin) / 2;
-inline constexpr QSizeF SwatchSize{11, 8};
+inline constexpr QSizeF SwatchSize{11, 7.5};
 inline constexpr double LegendTextIndent = 14;
-inline constexpr double LegendCountIndent = 22;  // from the code to the count
-inline constexpr double LegendFirstLine = 3.6;   // baselines below the row's top
-inline constexpr double LegendSecondLine = 7.9;
+inline constexpr double LegendCodeGap = 3;      // from the name to the code
+inline constexpr double LegendFirstLine = 3.4;  // baselines below the row's top
+inline constexpr double LegendSecondLine = 7.4;
+inline constexpr double LegendSmallestPoints = 6.5;  // a long list of slots shrinks to fit
 
 // The notes under the legend and the small print at the foot of the page.
-inline constexpr double NotesGap = 8;  // from the legend's last row to the first baseline
-inline constexpr double NoteLineHeight = 5;
+inline constexpr double NotesGap = 4;  // from the legend's last row to the first note's top
+inline constexpr double NotePoints = 9;
+inline constexpr double NoteGap = 1.2;  // between notes
 inline constexpr double FootBaseline = PageSize.height() - 10;
 inline constexpr double SmallPrintPoints = 7;
 
-// Outlines drawn by the sheet itself: swatches and slot circles.
+// Outlines drawn by the sheet itself: swatches, slot circles, the bracket.
 inline constexpr double OutlineWidth = 0.3;
 
 }  // namespace Sheet
 
 // Window client-area coordinates to the sheet's millimetres, for the disk and
-// the diagram drawn by the window's own painter.
+// the cord drawn by the window's own painter; the cord's first 14 rows are the
+// window's diagram, where the window has them.
 QTransform SheetDiskTransform();
 QTransform SheetDiagramTransform();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "colourlegend.h"
+#include "diskslots.h"
 #include "sheetlayout.h"
 #include "sheetparts.h"
 #include "sheettext.h"
+#include "yarncolours.h"
 
 #include <QPainter>
 
@@ -10,11 +12,15 @@
 
 namespace {
 
+int ColumnsFor(int rows) { return rows > Sheet::LegendRowsPerColumn ? 2 : 1; }
+
+double ColumnWidth(int columns) { return (Sheet::LegendRight - Sheet::Margin) / columns; }
+
 // The top left corner of the n-th row (0-based): down the first column, then the second.
-QPointF RowTopLeft(int row)
+QPointF RowTopLeft(int row, int columns)
 {
     const int column = row / Sheet::LegendRowsPerColumn;
-    return {Sheet::Margin + column * Sheet::LegendColumnWidth,
+    return {Sheet::Margin + column * ColumnWidth(columns),
             Sheet::LegendTop + (row % Sheet::LegendRowsPerColumn) * Sheet::LegendRowHeight};
 }
 
@@ -29,20 +35,33 @@ void PaintSwatch(QPainter& painter, QPointF topLeft, const LegendEntry& entry)
     PaintLetterOn(painter, swatch, entry.letter, entry.colour);
 }
 
-// The swatch with its letter, then "#C81E28  4 нити" over "Номера: 1, 2, 9, 10":
-// all of it readable without the colour.
-void PaintRow(QPainter& painter, QPointF topLeft, const LegendEntry& entry)
+// "прорезь 9", "прорези 1, 16, 17, 32"
+QString SlotsText(const LegendEntry& entry)
+{
+    const std::vector<int> numbers = DiskSlotsOfThreads(entry.threads);
+    return (numbers.size() == 1 ? "прорезь " : "прорези ") + SlotList(numbers);
+}
+
+// The swatch with its letter, then "тёмно-красный #640000" over
+// "4 нити: прорези 1, 16, 17, 32": all of it readable without the colour.
+void PaintRow(QPainter& painter, QPointF topLeft, double width, const LegendEntry& entry)
 {
     PaintSwatch(painter, topLeft, entry);
     const double x = topLeft.x() + Sheet::LegendTextIndent;
     const double first = topLeft.y() + Sheet::LegendFirstLine;
-    const TextStyle body{Sheet::BodyPoints};
-    DrawTextLine(painter, {x, first}, ColourCode(entry.colour), {Sheet::BodyPoints, true, true});
-    DrawTextLine(painter, {x + Sheet::LegendCountIndent, first},
-                 ThreadCountText(int(entry.threads.size())), body);
-    DrawTextLine(painter, {x, topLeft.y() + Sheet::LegendSecondLine},
-                 (entry.threads.size() == 1 ? "Номер: " : "Номера: ") + SlotList(entry.threads),
-                 body);
+    const double room = topLeft.x() + width - x - Sheet::LegendCodeGap;
+    const QString code = ColourCode(entry.colour);
+    const TextStyle codeStyle{Sheet::BodyPoints, false, true};
+    const double nameRoom = room - TextWidth(code, codeStyle) - Sheet::LegendCodeGap;
+    const QString colourName = YarnColourName(entry.colour);
+    const TextStyle name =
+        FittedStyle(colourName, {Sheet::BodyPoints, true}, nameRoom, Sheet::LegendSmallestPoints);
+    DrawTextLine(painter, {x, first}, colourName, name);
+    DrawTextLine(painter, {x + TextWidth(colourName, name) + Sheet::LegendCodeGap, first}, code,
+                 codeStyle);
+    const QString slotLine = ThreadCountText(int(entry.threads.size())) + ": " + SlotsText(entry);
+    DrawTextLine(painter, {x, topLeft.y() + Sheet::LegendSecondLine}, slotLine,
+                 FittedStyle(slotLine, {Sheet::BodyPoints}, room, Sheet::LegendSmallestPoints));
 }
 
 }  // namespace
@@ -52,8 +71,9 @@ double PaintSheetLegend(QPainter& painter, const PatternState& state)
     DrawTextLine(painter, {Sheet::Margin, Sheet::LegendTitleBaseline}, "Цвета нитей",
                  {Sheet::SectionPoints, true});
     const std::vector<LegendEntry> legend = ThreadColourLegend(state);
+    const int columns = ColumnsFor(int(legend.size()));
     for (int row = 0; row < int(legend.size()); ++row)
-        PaintRow(painter, RowTopLeft(row), legend[row]);
+        PaintRow(painter, RowTopLeft(row, columns), ColumnWidth(columns), legend[row]);
     const int rows = std::min(int(legend.size()), Sheet::LegendRowsPerColumn);
     return Sheet::LegendTop + rows * Sheet::LegendRowHeight;
 }

@@ -2,6 +2,8 @@
 // Letters for colours: in black-and-white print the legend's letters tell the
 // colours of the markers and cells apart where their greys cannot.
 #include "colourlegend.h"
+#include "cordlattice.h"
+#include "cordstrip.h"
 #include "designpicture.h"
 #include "patternstate.h"
 #include "screencolor.h"
@@ -29,6 +31,14 @@ void PaintLetterOfColour(QPainter& painter, const std::vector<LegendEntry>& lege
         PaintLetterOn(painter, box, letter, colour);
 }
 
+// A star in the lower part of a cell whose colour is not its thread's.
+void PaintUnlikeMark(QPainter& painter, const QRectF& box, const QColor& colour)
+{
+    const QRectF lower(box.left(), box.center().y(), box.width(), box.height() / 2);
+    DrawTextInBox(painter, lower, Qt::AlignCenter, UnlikeCellMark,
+                  {Sheet::LetterPoints, true, false, LetterColourOn(colour)});
+}
+
 }  // namespace
 
 void PaintLetterOn(QPainter& painter, const QRectF& box, QChar letter, const QColor& colour)
@@ -45,8 +55,14 @@ void PaintSheetColourLetters(QPainter& painter, const PatternState& state)
         PaintLetterOfColour(painter, legend,
                             SheetDiskTransform().mapRect(QRectF(ThreadMarkerFigure(thread))),
                             ScreenColor(state.ThreadColor(thread)));
-    for (int cell = 1; cell <= CellCount; ++cell)
-        PaintLetterOfColour(painter, legend,
-                            SheetDiagramTransform().mapRect(QRectF(CellFigure(cell))),
-                            ScreenColor(state.CellColor(cell)));
+    for (int row = 0; row < CordRepeatRows; ++row)
+        for (int column = row % 2; column < LatticeColumns; column += 2) {
+            const QRectF box =
+                SheetDiagramTransform().mapRect(QRectF(CordStripCellBox(row, column)));
+            const QColor colour = CordStripColour(state, row, column);
+            PaintLetterOfColour(painter, legend, box, colour);
+            if (const int cell = CellAtLatticePlace(row, column);
+                IsCellUnlikeItsThread(state, cell))
+                PaintUnlikeMark(painter, box, colour);
+        }
 }

@@ -59,3 +59,26 @@ void DrawTextInBox(QPainter& painter, const QRectF& box, Qt::Alignment alignment
         painter.drawText(scaled, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
     });
 }
+
+double TextWidth(const QString& text, TextStyle style)
+{
+    return QFontMetricsF(SheetFont(style)).horizontalAdvance(text) / TextUnitsPerMm;
+}
+
+TextStyle FittedStyle(const QString& text, TextStyle style, double widthMm, double smallestPoints)
+{
+    constexpr double Step = 0.25;
+    while (style.points - Step >= smallestPoints && TextWidth(text, style) > widthMm)
+        style.points -= Step;
+    return style;
+}
+
+double DrawWrappedText(QPainter& painter, QPointF topLeft, double widthMm, const QString& text,
+                       TextStyle style)
+{
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF room(0, 0, widthMm * TextUnitsPerMm, 1e6);
+    QRectF used;
+    InTextUnits(painter, topLeft, style, [&] { painter.drawText(room, flags, text, &used); });
+    return used.height() / TextUnitsPerMm;
+}

@@ -24,6 +24,17 @@ void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text, Text
 // The text cut short in the middle with "…" where it is wider than 'widthMm'.
 QString ElidedText(const QString& text, TextStyle style, double widthMm);
 
+// The width of one line of text, in millimetres.
+double TextWidth(const QString& text, TextStyle style);
+
+// The style made smaller, down to 'smallestPoints', until the text fits 'widthMm'.
+TextStyle FittedStyle(const QString& text, TextStyle style, double widthMm, double smallestPoints);
+
+// Text broken into lines at spaces to fit 'widthMm', its first line's top at
+// 'topLeft'. Returns the height it takes, in millimetres.
+double DrawWrappedText(QPainter& painter, QPointF topLeft, double widthMm, const QString& text,
+                       TextStyle style);
+
 // One line of text placed in a box by the alignment flags.
 void DrawTextInBox(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
                    const QString& text, TextStyle style);

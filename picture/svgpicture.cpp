@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The design as an SVG drawing: every cell, marker and the disk a shape of its own,
 // in the window's pixels as user units; --size sets only the size it is shown at.
-#include "designpicture.h"
 #include "designwriters.h"
 #include "picturesize.h"
 #include "productsettings.h"
@@ -11,19 +10,21 @@
 
 bool WriteSvgPicture(QIODevice& device, const DesignToExport& design)
 {
-    const QSize window = DesignPictureArea().size();
+    const QRect area = PictureArea(design);
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setSize(ExportedPictureSize(design.longerSide));
+    svg.setSize(ExportedPictureSize(area, design.longerSide));
     svg.setResolution(96);  // so that width and height come out as the pixels they are
-    svg.setViewBox(QRect(QPoint(0, 0), window));
+    svg.setViewBox(QRect(QPoint(0, 0), area.size()));
     svg.setTitle(design.fileName);
     svg.setDescription(QString("Kumi16 %1").arg(ProgramVersion));
 
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    FitDesignPicture(painter, window);
-    PaintDesignPicture(painter, design.state);
+    FitPicture(painter, area, area.size());
+    if (!design.transparent)
+        painter.fillRect(area, Qt::white);
+    PaintPicture(painter, design);
     return painter.end();
 }

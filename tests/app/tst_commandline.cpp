@@ -31,6 +31,7 @@ private slots:
     void windowOpensTheFirstFileByteForByte();
     void exportTakesOutFileAndSize_data();
     void exportTakesOutFileAndSize();
+    void exportTakesEveryFileAndThePictureOptions();
     void helpAndVersion_data();
     void helpAndVersion();
     void usageErrors_data();
@@ -121,6 +122,20 @@ void TestCommandLine::exportTakesOutFileAndSize()
     QCOMPARE(line.size, size ? std::optional<int>(size) : std::nullopt);
 }
 
+// A booklet reads every FILE in the order given; the picture options are plain switches.
+void TestCommandLine::exportTakesEveryFileAndThePictureOptions()
+{
+    CommandLine line = Parse({"--export", "book.pdf", "c.kumi", "a.kumi", "\xff.kumi", "a.kumi"});
+    QCOMPARE(line.action, Action::Export);
+    QCOMPARE(line.files, (std::vector<QByteArray>{"c.kumi", "a.kumi", "\xff.kumi", "a.kumi"}));
+    QVERIFY(!line.transparent && !line.repeat);
+
+    line = Parse({"--repeat", "--export", "a.svg", "--transparent", "d.kumi"});
+    QCOMPARE(line.action, Action::Export);
+    QCOMPARE(line.files, std::vector<QByteArray>{"d.kumi"});
+    QVERIFY(line.transparent && line.repeat);
+}
+
 void TestCommandLine::helpAndVersion_data()
 {
     // clang-format off
@@ -162,6 +177,10 @@ void TestCommandLine::usageErrors_data()
                                          << "--export needs a FILE to read the design from.";
     QTest::newRow("size without export") << QByteArrayList{"--size", "128", "d.kumi"}
                                          << "--size goes with --export.";
+    QTest::newRow("transparent without export") << QByteArrayList{"--transparent", "d.kumi"}
+                                                << "--transparent goes with --export.";
+    QTest::newRow("repeat without export") << QByteArrayList{"d.kumi", "--repeat"}
+                                           << "--repeat goes with --export.";
     const QString badSize = QString("--size takes a whole number from 16 to 8192, not '%1'.");
     for (const char* size : {"0", "-5", "15", "8193", "99999999999", "12px", "+64", "064", "1e3",
                              " 64", ""}) {
@@ -196,8 +215,8 @@ void TestCommandLine::usageNamesTheProgramAndTheExportFormats()
 {
     const QString usage = UsageText();
     QVERIFY2(usage.startsWith("Usage: kumi16 [options] [FILE...]\n"), qPrintable(usage));
-    for (const char* word : {"--help", "--version", "--export <OUT>", "--size <N>", ".png", ".svg",
-                             ".pdf", "does not exist", "colour 100"})
+    for (const char* word : {"--help", "--version", "--export <OUT>", "--size <N>", "--transparent",
+                             "--repeat", ".png", ".svg", ".pdf", "holds no design", "A4 page"})
         QVERIFY2(usage.contains(word), word);
 }
 

@@ -55,8 +55,21 @@ void TestExportCommand::exportsWithoutADisplay_data()
     QTest::newRow("picture with --size")
         << QStringList{"--export", "out.png", "--size", "1300", "design.kumi"} << 0 << ""
         << QSize(1300, 870);
-    QTest::newRow("missing design") << QStringList{"--export", "out.png", "missing.kumi"} << 0
-                                    << "" << QSize(650, 435);
+    QTest::newRow("cord over a repeat")
+        << QStringList{"--export", "out.png", "--repeat", "design.kumi"} << 0 << ""
+        << QSize(196, 940);
+    QTest::newRow("misspelt design") << QStringList{"--export", "out.pdf", "spirl.kumi"} << 1
+        << "kumi16: no design in spirl.kumi: No such file or directory\n" << QSize();
+    QTest::newRow("not a design") << QStringList{"--export", "out.pdf", "photo.png"} << 1
+                                  << "kumi16: no design in photo.png\n" << QSize();
+    QTest::newRow("booklet with a file that is no design")
+        << QStringList{"--export", "out.pdf", "design.kumi", "photo.png", "design.kumi"} << 1
+        << "kumi16: no design in photo.png\n" << QSize();
+    QTest::newRow("two designs in one picture")
+        << QStringList{"--export", "out.svg", "design.kumi", "design.kumi"} << 1
+        << "kumi16: cannot export to out.svg: a picture holds one design; give one FILE, or "
+           "export several to a .pdf\n"
+        << QSize();
     QTest::newRow("unknown suffix")
         << QStringList{"--export", "out.gif", "design.kumi"} << 1
         << "kumi16: cannot export to out.gif: unknown format; the name must end in .png, .svg "
@@ -78,6 +91,7 @@ void TestExportCommand::exportsWithoutADisplay()
     QFile design(dir.filePath("design.kumi"));
     QVERIFY(design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size());
     design.close();
+    QImage(8, 8, QImage::Format_RGB32).save(dir.filePath("photo.png"));
 
     const Run run = RunKumi16(arguments, dir.path());
     QCOMPARE(run.stderrText, error);
@@ -85,7 +99,7 @@ void TestExportCommand::exportsWithoutADisplay()
     const QString out = dir.filePath(arguments[1]);
     if (picture.isEmpty())
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList{"design.kumi"});
+                 (QStringList{"design.kumi", "photo.png"}));
     else
         QCOMPARE(QImage(out).size(), picture);
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "colourlegend.h"
+#include "cordlattice.h"
+#include "cordstrip.h"
 #include "designexport.h"
 #include "designpicture.h"
+#include "diskslots.h"
+#include "gallerydesigns.h"
 #include "nativepath.h"
 #include "patternfile.h"
 #include "screencolor.h"
@@ -80,7 +84,13 @@ struct ExportFixture {
 
     int Export(const QString& output, std::optional<int> size = std::nullopt) const
     {
-        return ExportDesign({output, QFile::encodeName(design), size});
+        return ExportDesign({output, {QFile::encodeName(design)}, size});
+    }
+
+    int Export(ExportRequest request) const
+    {
+        request.designPaths.insert(request.designPaths.begin(), QFile::encodeName(design));
+        return ExportDesign(request);
     }
 
     QStringList Entries() const
@@ -139,8 +149,15 @@ private slots:
     void pngShowsTheDesignsColours_data();
     void pngShowsTheDesignsColours();
     void svgHoldsEveryCellAndMarker();
+    void svgOfTheRepeatHoldsEveryRow();
     void sheetIsOneA4PageWithTheDesignsText();
-    void missingDesignExportsTheMissingColour();
+    void sheetSlotsAgreeWithTheWindowsMarkers_data();
+    void sheetSlotsAgreeWithTheWindowsMarkers();
+    void slotsLieWhereTheWindowDrawsTheMarkers();
+    void fileWithoutADesignFailsTheExport_data();
+    void fileWithoutADesignFailsTheExport();
+    void bookletHasAPagePerDesign();
+    void repeatDrawsTheWholeCord();
     void readsTheDesignByItsExactBytes();
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
@@ -154,11 +171,16 @@ void TestDesignExport::pngShowsTheDesignsColours_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<std::optional<int>>("size");
     QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("transparent");
     // The window's scale by default; --size N sets the longer side.
-    QTest::newRow("window scale") << "design.png" << std::optional<int>() << QSize(650, 435);
-    QTest::newRow("twice") << "design.png" << std::optional<int>(1300) << QSize(1300, 870);
+    QTest::newRow("window scale") << "design.png" << std::optional<int>() << QSize(650, 435)
+                                  << false;
+    QTest::newRow("twice") << "design.png" << std::optional<int>(1300) << QSize(1300, 870)
+                           << false;
     QTest::newRow("small, suffix in capitals") << "design.PNG" << std::optional<int>(200)
-                                               << QSize(200, 134);
+                                               << QSize(200, 134) << false;
+    QTest::newRow("transparent") << "design.png" << std::optional<int>() << QSize(650, 435)
+                                 << true;
     // clang-format on
 }
 
@@ -167,14 +189,20 @@ void TestDesignExport::pngShowsTheDesignsColours()
     QFETCH(QString, name);
     QFETCH(std::optional<int>, size);
     QFETCH(QSize, expected);
+    QFETCH(bool, transparent);
     ExportFixture f;
-    QCOMPARE(f.Export(f.dir.filePath(name), size), 0);
+    QCOMPARE(f.Export({.output = f.dir.filePath(name), .size = size, .transparent = transparent}),
+             0);
 
     const QImage image(f.dir.filePath(name), "PNG");
     QCOMPARE(image.size(), expected);
-    QVERIFY(image.hasAlphaChannel());
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // above the first cell, left of the disk
-    // Every shape, so that one left out (transparent there) fails.
+    // White by default, so that lines and "Старт" read on a dark background too.
+    const QColor outside = transparent ? QColor(Qt::transparent) : QColor(Qt::white);
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+          QPoint(image.width() - 1, image.height() - 1)})
+        QCOMPARE(image.pixelColor(corner).rgba(), outside.rgba());
+    // Every shape, so that one left out fails.
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(ColourAtCentre(image, CellFigure(cell)),
                  ScreenColor(CellColourOf(ThreadMap[cell])));
@@ -249,6 +277,30 @@ void TestDesignExport::svgHoldsEveryCellAndMarker()
     QCOMPARE(cells, CellCount);
 }
 
+// --repeat as a drawing: each of the 32 rows' cells a shape of its own, the
+// window's 14 rows in the cells' colours, the rest in their threads', on white.
+void TestDesignExport::svgOfTheRepeatHoldsEveryRow()
+{
+    ExportFixture f;
+    const QString output = f.dir.filePath("cord.svg");
+    QCOMPARE(f.Export({.output = output, .repeat = true}), 0);
+
+    QSvgRenderer renderer(output);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox().size(), CordStripArea().size());
+    QFile svg(output);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QMap<QString, int> shapes = FilledShapes(svg);
+    int window = 0, further = 0;
+    for (int t = 1; t <= ThreadCount; ++t) {
+        window += shapes.value(ScreenColor(CellColourOf(t)).name());
+        further += shapes.value(ScreenColor(MarkerColourOf(t)).name());
+    }
+    QCOMPARE(window, CellCount);
+    QCOMPARE(further, (5 + 4) * (CordRepeatRows - DiagramRows) / 2);
+    QVERIFY(shapes.value("#ffffff") >= 1);
+}
+
 namespace {
 
 // A word pdftotext found on a page, and where: its centre in millimetres.
@@ -310,7 +362,105 @@ int NearestMarker(QPointF pageMm)
     return nearest;
 }
 
+// The numbers around the sheet's disk.
+QList<PageWord> DiskSlotNumbers(const PdfText& text)
+{
+    QList<PageWord> numbers;
+    for (const PageWord& word : text.words)
+        if (word.text.toInt() > 0 && QLineF(word.centre, Sheet::DiskCentre).length() < 65)
+            numbers << word;
+    return numbers;
+}
+
+// The one-letter word inside a box of the page.
+QString LetterIn(const PdfText& text, const QRectF& box)
+{
+    for (const PageWord& word : text.words)
+        if (word.text.size() == 1 && box.contains(word.centre))
+            return word.text;
+    return {};
+}
+
+// The slot numbers the legend lists beside the swatch lettered 'letter': the
+// words of the line under the colour's name.
+QList<int> LegendSlots(const PdfText& text, const QString& letter)
+{
+    const auto swatch = std::find_if(text.words.begin(), text.words.end(), [&](const PageWord& w) {
+        return w.text == letter && w.centre.y() > Sheet::LegendTop
+               && w.centre.x() < Sheet::LegendRight;
+    });
+    if (swatch == text.words.end())
+        return {};
+    QList<int> listed;
+    for (const PageWord& word : text.words) {
+        const QPointF offset = word.centre - swatch->centre;
+        if (offset.x() > 5 && offset.x() < 125 && offset.y() > 1 && offset.y() < 5)
+            if (const int number = QString(word.text).remove(',').toInt())
+                listed << number;
+    }
+    return listed;
+}
+
 }  // namespace
+
+// For every starter design, as a braider reads the sheet: each number at the
+// disk stands by the marker of the thread the window draws at that slot of a
+// real disk, and the legend row of that marker's colour letter lists it.
+void TestDesignExport::sheetSlotsAgreeWithTheWindowsMarkers_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(GalleryDesigns().size()); ++i)
+        QTest::newRow(GalleryDesigns()[i].fileName) << i;
+}
+
+void TestDesignExport::sheetSlotsAgreeWithTheWindowsMarkers()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QFETCH(int, index);
+    ExportFixture f(GalleryPattern(GalleryDesigns()[index]));
+    const QString output = f.dir.filePath("design.pdf");
+    QCOMPARE(f.Export(output), 0);
+    const PdfText text = ReadPdfText(pdftotext, output);
+
+    QSet<int> threads;
+    for (const PageWord& word : DiskSlotNumbers(text)) {
+        const int slot = word.text.toInt();
+        const int thread = NearestMarker(word.centre);
+        QCOMPARE(DiskSlotOfThread(thread), slot);
+        threads << thread;
+        const QString letter =
+            LetterIn(text, SheetDiskTransform().mapRect(QRectF(ThreadMarkerFigure(thread))));
+        QVERIFY2(!letter.isEmpty(), qPrintable(QString("slot %1").arg(slot)));
+        QVERIFY2(LegendSlots(text, letter).contains(slot),
+                 qPrintable(QString("slot %1, colour %2").arg(slot).arg(letter)));
+    }
+    QCOMPARE(threads.size(), ThreadCount);
+}
+
+// The slots of a real disk lie where the window draws the markers: each
+// marker's direction from the disk's centre is nearest to its own slot's.
+void TestDesignExport::slotsLieWhereTheWindowDrawsTheMarkers()
+{
+    const QPointF centre = QRectF(DiskFigure()).center();
+    for (int thread = 1; thread <= ThreadCount; ++thread) {
+        const QPointF marker = QRectF(ThreadMarkerFigure(thread)).center() - centre;
+        const double degrees = std::atan2(marker.x(), -marker.y()) * 180 / M_PI;
+        int nearest = 0;
+        double best = 360;
+        for (int slot = 1; slot <= DiskSlotCount; ++slot) {
+            const double slotDegrees = (slot - 0.5) * 360 / DiskSlotCount;
+            const double apart = std::abs(std::remainder(degrees - slotDegrees, 360.0));
+            if (apart < best)
+                best = apart, nearest = slot;
+        }
+        QCOMPARE(nearest, DiskSlotOfThread(thread));
+    }
+    QCOMPARE(DiskSlotOfThread(1), DiskSlotCount);
+    QCOMPARE(DiskSlotOfThread(2), 1);
+    QCOMPARE(DiskSlotOfThread(16), 29);
+}
 
 // One A4 page whose text says what the sheet shows: the title, each slot's
 // number beside its own marker, every thread colour's code, and on each marker
@@ -335,14 +485,12 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
                  qPrintable(QString("colour of thread %1").arg(t)));
 
     QList<int> numbered;
-    for (const PageWord& word : text.words)
-        if (word.text.toInt() && QLineF(word.centre, Sheet::DiskCentre).length() < 70)
-            if (NearestMarker(word.centre) == word.text.toInt())
-                numbered << word.text.toInt();
+    for (const PageWord& word : DiskSlotNumbers(text))
+        if (DiskSlotOfThread(NearestMarker(word.centre)) == word.text.toInt())
+            numbered << word.text.toInt();
     std::sort(numbered.begin(), numbered.end());
-    QCOMPARE(numbered.size(), ThreadCount);
-    QCOMPARE(numbered.first(), 1);
-    QCOMPARE(numbered.last(), ThreadCount);
+    QCOMPARE(numbered,
+             (QList<int>{1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 24, 25, 28, 29, DiskSlotCount}));
 
     const std::vector<LegendEntry> legend = ThreadColourLegend(state);
     for (int t = 1; t <= ThreadCount; ++t)
@@ -355,17 +503,117 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
                  qPrintable(QString("cell %1").arg(cell)));
 }
 
-void TestDesignExport::missingDesignExportsTheMissingColour()
+void TestDesignExport::fileWithoutADesignFailsTheExport_data()
 {
-    QTemporaryDir dir;
-    const QString output = dir.filePath("design.png");
-    QCOMPARE(ExportDesign({output, QFile::encodeName(dir.filePath("no such design.kumi"))}), 0);
+    // clang-format off
+    QTest::addColumn<QString>("name");     // in the fixture's folder
+    QTest::addColumn<QByteArray>("bytes"); // written there, unless the name is a folder or missing
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");   // after "no design in PATH"
+    QTest::newRow("missing") << "spirl.kumi" << QByteArray() << "out.pdf"
+                             << ": No such file or directory";
+    QTest::newRow("a folder") << "folder.kumi" << QByteArray() << "out.png" << ": Is a directory";
+    QTest::newRow("a photo") << "photo.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                             << "out.pdf" << "";
+    QTest::newRow("empty") << "empty.kumi" << QByteArray("") << "out.svg" << "";
+    QTest::newRow("sections without a colour")
+        << "words.kumi" << QByteArray("[Pattern]\r\nCell-1=red\r\n[Stencil]\r\nThread-1=\r\n")
+        << "out.png" << "";
+    // clang-format on
+}
 
-    const QImage image(output);
-    const QColor missing = ScreenColor(MissingValueColor);
-    QCOMPARE(missing, QColor(100, 0, 0));
-    QCOMPARE(ColourAtCentre(image, CellFigure(30)), missing);
-    QCOMPARE(ColourAtCentre(image, ThreadMarkerFigure(5)), missing);
+// "kumi16: no design in FILE" and status 1, with nothing written; in a
+// booklet one such FILE among good ones fails it all, named.
+void TestDesignExport::fileWithoutADesignFailsTheExport()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    ExportFixture f;
+    const QString path = f.dir.filePath(name);
+    if (name == "folder.kumi")
+        QVERIFY(QDir(f.dir.path()).mkdir(name));
+    else if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    const QStringList before = f.Entries();
+
+    for (const bool booklet : {false, true}) {
+        if (booklet && !output.endsWith(".pdf"))
+            continue;
+        StderrCapture stderrOutput;
+        const ExportRequest request{.output = f.dir.filePath(output),
+                                    .designPaths = {QFile::encodeName(path)}};
+        const int status = booklet ? f.Export(request) : ExportDesign(request);
+        QCOMPARE(stderrOutput.Take(), "kumi16: no design in " + path + reason + "\n");
+        QCOMPARE(status, 1);
+        QCOMPARE(f.Entries(), before);
+    }
+}
+
+// One A4 page per design, in the order given, each titled with its file's name.
+void TestDesignExport::bookletHasAPagePerDesign()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    std::vector<QByteArray> paths;
+    const QStringList names{"zigzag.kumi", "alpha.kumi", "middle.kumi"};
+    for (const QString& name : names) {
+        WritePatternFile(dir.filePath(name), ThreadsInColoursOfTheirOwn());
+        paths.push_back(QFile::encodeName(dir.filePath(name)));
+    }
+    const QString output = dir.filePath("book.pdf");
+    QCOMPARE(ExportDesign({.output = output, .designPaths = paths}), 0);
+
+    QProcess process;
+    process.start(pdftotext, {"-layout", output, "-"});
+    QVERIFY(process.waitForFinished());
+    const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
+    QCOMPARE(pages.size() - 1, names.size());  // every page ends in a form feed
+    for (int page = 0; page < names.size(); ++page) {
+        QCOMPARE(pages[page].trimmed().section('\n', 0, 0).trimmed(), names[page]);
+        QCOMPARE(pages[page].count("Kumi16 1.1.0.0"), 1);
+    }
+    const PdfText text = ReadPdfText(pdftotext, output);
+    QCOMPARE(text.pages.size(), names.size());
+    for (const QSizeF page : text.pages)
+        QVERIFY(qAbs(page.width() - 210) < 0.5 && qAbs(page.height() - 297) < 0.5);
+}
+
+// --repeat draws the cord over one repeat: its first 14 rows are the window's
+// diagram pixel for pixel, and the rows after follow the lattice rule in the
+// colours of the threads.
+void TestDesignExport::repeatDrawsTheWholeCord()
+{
+    ExportFixture f;
+    const QString window = f.dir.filePath("window.png");
+    const QString cord = f.dir.filePath("cord.png");
+    QCOMPARE(f.Export(window), 0);
+    QCOMPARE(f.Export({.output = cord, .repeat = true}), 0);
+    const QImage windowImage(window);
+    const QImage cordImage(cord);
+    QCOMPARE(cordImage.size(), CordStripArea().size());
+    QVERIFY(cordImage.height() > 2 * cordImage.width());
+
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        // Within the lines a cell shares with its neighbours, which the rows
+        // below the window's last one continue.
+        const QRect inside = CellFigure(cell).adjusted(1, 1, -1, -1);
+        QCOMPARE(cordImage.copy(inside.translated(-CordStripArea().topLeft())),
+                 windowImage.copy(inside.translated(-DesignPictureArea().topLeft())));
+    }
+    const PatternState state = ThreadsToldApart();
+    for (int row = DiagramRows; row < CordRepeatRows; ++row)
+        for (int column = row % 2; column < LatticeColumns; column += 2) {
+            const QPoint centre = QRectF(CordStripCellBox(row, column)).center().toPoint()
+                                  - CordStripArea().topLeft();
+            QCOMPARE(cordImage.pixelColor(centre),
+                     ScreenColor(state.ThreadColor(ThreadAtLatticePlace(row, column))));
+        }
 }
 
 // A file name need not be UTF-8: the export reads the file the bytes name.
@@ -375,7 +623,7 @@ void TestDesignExport::readsTheDesignByItsExactBytes()
     const QByteArray design = QFile::encodeName(dir.path()) + "/caf\xe9.kumi";
     WritePatternFile(NativePath::FromBytes(design), ThreadsToldApart());
     const QString output = dir.filePath("design.png");
-    QCOMPARE(ExportDesign({output, design}), 0);
+    QCOMPARE(ExportDesign({output, {design}}), 0);
 
     const QImage image(output);
     QCOMPARE(ColourAtCentre(image, CellFigure(20)), ScreenColor(CellColourOf(ThreadMap[20])));
@@ -387,17 +635,28 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing_data()
     QTest::addColumn<QString>("output");  // in the fixture's folder
     QTest::addColumn<std::optional<int>>("size");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("options");  // "second FILE", "transparent", "repeat"
     const std::optional<int> none;
-    QTest::newRow("unknown suffix") << "design.jpg" << none << "unknown format";
-    QTest::newRow("no suffix") << "design" << none << "unknown format";
+    const QStringList plain;
+    QTest::newRow("two designs in a picture") << "design.png" << none << "one design"
+                                              << QStringList{"second FILE"};
+    QTest::newRow("transparent sheet") << "design.pdf" << none << "--transparent"
+                                       << QStringList{"transparent"};
+    QTest::newRow("sheet of the repeat") << "design.pdf" << none << "--repeat"
+                                         << QStringList{"repeat"};
+    QTest::newRow("unknown suffix") << "design.jpg" << none << "unknown format" << plain;
+    QTest::newRow("no suffix") << "design" << none << "unknown format" << plain;
     // Unwritable for root too: a folder that is missing, or is a regular file.
-    QTest::newRow("missing folder") << "missing/design.png" << none << "";
-    QTest::newRow("folder is a file") << "pattern.kumi/design.svg" << none << "";
-    QTest::newRow("a folder") << "." << none << "unknown format";
-    QTest::newRow("a folder named as a picture") << "folder.png" << none << "";
-    QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size";
-    QTest::newRow("size too small") << "design.png" << std::optional<int>(15) << "--size";
-    QTest::newRow("size too large") << "design.svg" << std::optional<int>(8193) << "--size";
+    QTest::newRow("missing folder") << "missing/design.png" << none << "" << plain;
+    QTest::newRow("folder is a file") << "pattern.kumi/design.svg" << none << "" << plain;
+    QTest::newRow("a folder") << "." << none << "unknown format" << plain;
+    QTest::newRow("a folder named as a picture") << "folder.png" << none << "" << plain;
+    QTest::newRow("size of a sheet") << "design.pdf" << std::optional<int>(500) << "--size"
+                                     << plain;
+    QTest::newRow("size too small") << "design.png" << std::optional<int>(15) << "--size"
+                                    << plain;
+    QTest::newRow("size too large") << "design.svg" << std::optional<int>(8193) << "--size"
+                                    << plain;
     // clang-format on
 }
 
@@ -406,12 +665,19 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing()
     QFETCH(QString, output);
     QFETCH(std::optional<int>, size);
     QFETCH(QString, reason);
+    QFETCH(QStringList, options);
     ExportFixture f;
     QVERIFY(QDir(f.dir.path()).mkdir("folder.png"));
     const QStringList before = f.Entries();
+    ExportRequest request{.output = f.dir.filePath(output),
+                          .size = size,
+                          .transparent = options.contains("transparent"),
+                          .repeat = options.contains("repeat")};
+    if (options.contains("second FILE"))
+        request.designPaths.push_back(QFile::encodeName(f.design));
 
     StderrCapture stderrOutput;
-    const int status = f.Export(f.dir.filePath(output), size);
+    const int status = f.Export(request);
     const QString message = stderrOutput.Take();
 
     QCOMPARE(status, 1);

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "cordstrip.h"
+
+#include "cordlattice.h"
+#include "designpicture.h"
+#include "patternstate.h"
+#include "screencolor.h"
+
+#include <QColor>
+
+namespace {
+
+TColor StripValue(const PatternState& state, int row, int column)
+{
+    if (const int cell = CellAtLatticePlace(row, column))
+        return state.CellColor(cell);
+    return state.ThreadColor(ThreadAtLatticePlace(row, column));
+}
+
+}  // namespace
+
+QRect CordStripCellBox(int row, int column)
+{
+    if (const int cell = CellAtLatticePlace(row, column))
+        return CellFigure(cell);
+    const QRect above = CordStripCellBox(row - 2, column);
+    return above.translated(0, above.height() - 1);
+}
+
+QRect CordStripArea()
+{
+    QRect area;
+    for (int row = 0; row < CordRepeatRows; ++row)
+        for (int column = row % 2; column < LatticeColumns; column += 2)
+            area |= CordStripCellBox(row, column);
+    return area;
+}
+
+QColor CordStripColour(const PatternState& state, int row, int column)
+{
+    return ScreenColor(StripValue(state, row, column));
+}
+
+// The rows after the diagram's first, then the diagram itself as the window
+// paints it, in its creation order, over the line they share.
+void PaintCordStrip(QPainter& painter, const PatternState& state)
+{
+    for (int row = DiagramRows; row < CordRepeatRows; ++row)
+        for (int column = row % 2; column < LatticeColumns; column += 2)
+            PaintDiagramCell(painter, CordStripCellBox(row, column),
+                             StripValue(state, row, column));
+    PaintDesignPart(painter, state, DesignPart::Diagram);
+}
