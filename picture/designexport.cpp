@@ -5,16 +5,16 @@
 #include "nativepath.h"
 #include "patternfile.h"
 #include "picturesize.h"
+#include "wholefilewrite.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <string_view>
 
 namespace {
 
@@ -30,9 +30,9 @@ const ExportFormat Formats[] = {
     {"pdf", WriteSetupSheet, false},
 };
 
-const ExportFormat* FormatOf(const QString& output)
+const ExportFormat* FormatOf(const QByteArray& output)
 {
-    const QString suffix = QFileInfo(output).suffix();
+    const QString suffix = QFileInfo(QFile::decodeName(output)).suffix();
     for (const ExportFormat& format : Formats)
         if (suffix.compare(QLatin1StringView(format.suffix), Qt::CaseInsensitive) == 0)
             return &format;
@@ -41,7 +41,7 @@ const ExportFormat* FormatOf(const QString& output)
 
 int Fail(const ExportRequest& request, const QString& reason)
 {
-    std::fprintf(stderr, "kumi16: cannot export to %s: %s\n", qPrintable(request.output),
+    std::fprintf(stderr, "kumi16: cannot export to %s: %s\n", request.output.constData(),
                  qPrintable(reason));
     return 1;
 }
@@ -77,22 +77,12 @@ QByteArray Draw(const ExportFormat& format, const DesignToExport& design)
     return format.write(buffer, design) ? buffer.data() : QByteArray();
 }
 
-// QSaveFile writes a temporary file in OUT's folder and renames it over OUT, or
-// removes it: OUT is whole or untouched. Qt 6.4's commit() can miss a write,
-// flush or sync that failed (a full disk), so the bytes go in one call and
-// every step is checked before the rename. Returns why it failed, or nothing.
-// A write cut short sets no error in Qt, but errno still says why.
-QString WriteWhole(const QString& path, const QByteArray& bytes)
+// OUT whole or untouched, named by its exact bytes. Returns why it failed, or nothing.
+QString WriteWhole(const QByteArray& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    errno = 0;
-    if (file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError
-        && ::fdatasync(file.handle()) == 0 && file.commit())
-        return {};
-    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                      : QString("the file could not be written whole");
+    const int error = ReplaceWholeFile(NativePath::FromBytes(path),
+                                       std::string_view(bytes.constData(), bytes.size()));
+    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
 }
 
 }  // namespace
@@ -102,9 +92,14 @@ int ExportDesign(const ExportRequest& request)
     const ExportFormat* format = FormatOf(request.output);
     if (const QString fault = RequestFault(request, format); !fault.isEmpty())
         return Fail(request, fault);
-    const QByteArray bytes = Draw(*format, ReadDesign(request));
+    QByteArray bytes;
+    try {
+        bytes = Draw(*format, ReadDesign(request));
+    } catch (const std::bad_alloc&) {
+        bytes.clear();  // no memory for the picture: said below
+    }
     if (bytes.isEmpty())
-        return Fail(request, "drawing failed");
+        return Fail(request, "not enough memory to draw it");
     if (const QString fault = WriteWhole(request.output, bytes); !fault.isEmpty())
         return Fail(request, fault);
     return 0;

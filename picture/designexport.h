@@ -9,7 +9,7 @@
 // "kumi16 --export OUT FILE [--size N]": the design in FILE, read as Open reads
 // it, written to OUT as a picture or a set-up sheet chosen by OUT's suffix.
 struct ExportRequest {
-    QString output;           // OUT, as given
+    QByteArray output;        // OUT, the exact bytes given on the command line
     QByteArray designPath;    // FILE, the exact bytes given on the command line
     std::optional<int> size;  // --size N, for pictures made of pixels
 };

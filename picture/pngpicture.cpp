@@ -9,14 +9,20 @@
 
 namespace {
 
+// A null image where there is no memory for the pixels (or for the painter):
+// painting on it would crash.
 QImage DesignImage(const DesignToExport& design)
 {
     QImage image(ExportedPictureSize(design.longerSide), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QPainter painter;
+    if (!painter.begin(&image))
+        return {};
     FitDesignPicture(painter, image.size());
     PaintDesignPicture(painter, design.state);
-    return image;
+    return painter.end() ? image : QImage();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct CommandLine {
 
     Action action = Action::Window;
     std::optional<QByteArray> file;  // the first FILE, byte for byte as given
-    QString exportTo;                // OUT
+    QByteArray exportTo;             // OUT, byte for byte as given
     std::optional<int> size;         // N
     QString error;                   // one line, for a usage error
 };

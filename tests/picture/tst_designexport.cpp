@@ -80,7 +80,7 @@ struct ExportFixture {
 
     int Export(const QString& output, std::optional<int> size = std::nullopt) const
     {
-        return ExportDesign({output, QFile::encodeName(design), size});
+        return ExportDesign({QFile::encodeName(output), QFile::encodeName(design), size});
     }
 
     QStringList Entries() const
@@ -358,7 +358,9 @@ void TestDesignExport::missingDesignExportsTheMissingColour()
 {
     QTemporaryDir dir;
     const QString output = dir.filePath("design.png");
-    QCOMPARE(ExportDesign({output, QFile::encodeName(dir.filePath("no such design.kumi"))}), 0);
+    QCOMPARE(ExportDesign({QFile::encodeName(output),
+                           QFile::encodeName(dir.filePath("no such design.kumi"))}),
+             0);
 
     const QImage image(output);
     const QColor missing = ScreenColor(MissingValueColor);
@@ -374,7 +376,7 @@ void TestDesignExport::readsTheDesignByItsExactBytes()
     const QByteArray design = QFile::encodeName(dir.path()) + "/caf\xe9.kumi";
     WritePatternFile(NativePath::FromBytes(design), ThreadsToldApart());
     const QString output = dir.filePath("design.png");
-    QCOMPARE(ExportDesign({output, design}), 0);
+    QCOMPARE(ExportDesign({QFile::encodeName(output), design}), 0);
 
     const QImage image(output);
     QCOMPARE(ColourAtCentre(image, CellFigure(20)), ScreenColor(CellColourOf(ThreadMap[20])));
