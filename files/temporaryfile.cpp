@@ -37,8 +37,14 @@ TemporaryFile::~TemporaryFile()
     errno = error;
 }
 
+// An unnamed file is given its name through /proc/self/fd (linkat with
+// AT_EMPTY_PATH needs a capability); without /proc it could get none.
 bool TemporaryFile::OpenUnnamed()
 {
+    if (::access("/proc/self/fd", X_OK) != 0) {
+        errno = EOPNOTSUPP;
+        return false;
+    }
     fd_ = ::openat(target_.folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     return fd_ >= 0;
 }
