@@ -141,13 +141,10 @@ void TestExportCommand::writesOutByteForByteWithinLimits_data()
         << R"(printf old > out.png; ulimit -f 1; exec "$0" --export out.png --size 800 design.kumi)"
         << 1 << "kumi16: cannot export to out.png: File too large\n"
         << QByteArrayList{"out.png"} << QByteArray("old");
-#if !defined(__SANITIZE_ADDRESS__)
-    // A sanitizer holds the address space a limit would cut: the release build runs this.
     QTest::newRow("ulimit -v 250000: no memory for the picture")
         << R"(ulimit -v 250000; exec "$0" --export big.png --size 8192 design.kumi)" << 1
         << "kumi16: cannot export to big.png: not enough memory to draw it\n" << QByteArrayList{}
         << QByteArray();
-#endif
     // clang-format on
 }
 
@@ -161,6 +158,11 @@ void TestExportCommand::writesOutByteForByteWithinLimits()
     QFETCH(QString, error);
     QFETCH(QByteArrayList, names);
     QFETCH(QByteArray, oldOut);
+#if defined(__SANITIZE_ADDRESS__)
+    if (script.contains("ulimit -v"))
+        QSKIP("AddressSanitizer holds the address space a limit would cut; the release build "
+              "runs this");
+#endif
     QTemporaryDir dir;
     QFile design(dir.filePath("design.kumi"));
     QVERIFY(design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size());
