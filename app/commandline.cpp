@@ -63,8 +63,6 @@ public:
 
     const QStringList& Words() const { return words_; }
     QByteArray Bytes(const QString& word) const { return bytes_.value(word, word.toUtf8()); }
-    // A word as text, for what is kept as text: a word that is no UTF-8 as best it can be.
-    QString Text(const QString& word) const { return QString::fromUtf8(Bytes(word)); }
 
 private:
     QString Word(const QByteArray& bytes, int index)
@@ -72,8 +70,19 @@ private:
         const QString text = QString::fromUtf8(bytes);
         if (text.toUtf8() == bytes && !text.contains(TokenMark))
             return text;
-        if (bytes.startsWith('-'))
-            return text;  // an option: the parser names it in its error as best it can
+        if (bytes.startsWith('-')) {
+            // "--export=OUT": the value keeps its bytes; an option itself is named in
+            // the parser's error as best it can be.
+            const qsizetype equals = bytes.indexOf('=');
+            if (equals < 0)
+                return text;
+            return QString::fromUtf8(bytes.left(equals + 1)) + Token(bytes.mid(equals + 1), index);
+        }
+        return Token(bytes, index);
+    }
+
+    QString Token(const QByteArray& bytes, int index)
+    {
         const QString token = TokenMark + QString::number(index);
         bytes_.insert(token, bytes);
         return token;
@@ -102,7 +111,7 @@ std::optional<int> ExportSize(const QString& text)
 CommandLine ExportCommand(const QCommandLineParser& parser, const ArgumentWords& words)
 {
     CommandLine line{.action = CommandLine::Action::Export,
-                     .exportTo = words.Text(parser.value(ExportOption))};
+                     .exportTo = words.Bytes(parser.value(ExportOption))};
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
         return UsageError("--export needs a FILE to read the design from.");

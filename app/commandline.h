@@ -18,7 +18,7 @@ struct CommandLine {
     Action action = Action::Window;
     std::optional<QByteArray> file;  // the first FILE, byte for byte as given
     std::vector<QByteArray> files;   // every FILE, for an export
-    QString exportTo;                // OUT
+    QByteArray exportTo;             // OUT, byte for byte as given
     std::optional<int> size;         // N
     bool transparent = false;
     bool repeat = false;

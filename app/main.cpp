@@ -3,6 +3,7 @@
 // the message loop, or an export without a window.
 #include "commandline.h"
 #include "designexport.h"
+#include "filesizelimit.h"
 #include "nativepath.h"
 #include "nosettings.h"
 #include "offscreenapplication.h"
@@ -65,6 +66,7 @@ int RunExport(char* program, const CommandLine& line)
 
 int main(int argc, char* argv[])
 {
+    TakeFileSizeLimitAsWriteError();
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::Help:

@@ -148,7 +148,8 @@ int main(int argc, char* argv[])
         QFile::remove(path);
 
     const QString largest = path + ".largest";
-    const auto largestSize = static_cast<qsizetype>(MaxFileSizeToChange);
+    // Room left for the design at its longest, which the save adds to the line ends.
+    const auto largestSize = static_cast<qsizetype>(MaxFileSizeToChange - 4096);
     bool largestSaved = true;
     const Measured savingLargest = MeasureFiveTimes([&] {
         QFile file(largest);
@@ -177,8 +178,9 @@ int main(int argc, char* argv[])
                  Goal::Below, 1);
     ReportFigure("peak memory growth while saving (largest of 5)", saving.growthMegabytes, "MB",
                  Goal::Below, 8);
-    ReportInfo("save into 64 KiB of line ends (median of 5)", savingLargest.milliseconds[2], "ms");
-    ReportInfo("peak memory growth saving into it (largest of 5)", savingLargest.growthMegabytes,
-               "MB");
+    ReportInfo("save into the largest file of line ends (median of 5)",
+               savingLargest.milliseconds[2], "ms");
+    ReportFigure("peak memory growth saving into it (largest of 5)", savingLargest.growthMegabytes,
+                 "MB", Goal::Below, 32);
     return 0;
 }

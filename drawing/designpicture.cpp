@@ -86,6 +86,8 @@ QRect PartArea(DesignPart part)
 // markers it overlaps. Without labels, the shapes alone.
 void PaintPart(QPainter& painter, const PatternState& state, DesignPart part, bool withLabels)
 {
+    if (!painter.isActive())
+        return;  // an image that got no memory has no painter: checked by the caller
     for (const ControlDef& def : FormControls()) {
         if (PartOf(def) != part)
             continue;

@@ -44,7 +44,10 @@ QRect DevicePixels::Map(const QRect& box) const
 
 QRect DevicePixels::Exposed(const QRect& deviceBox) const
 {
-    const QRegion limit = painter_.paintEngine()->systemClip();
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (!engine)
+        return {};  // an inactive painter changes nothing
+    const QRegion limit = engine->systemClip();
     return limit.isEmpty() ? deviceBox : deviceBox & limit.boundingRect();
 }
 

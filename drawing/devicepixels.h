@@ -26,7 +26,8 @@ public:
     QPoint Map(QPoint point) const;
 
     // The part of a box of device pixels that this paint may change: all of it, unless the
-    // painter is limited to a region (a widget repainting part of itself).
+    // painter is limited to a region (a widget repainting part of itself); none of it when the
+    // painter is not active (it could not begin on its device).
     QRect Exposed(const QRect& deviceBox) const;
 
     // Device pixels per logical pixel.

@@ -77,6 +77,8 @@ void PaintFigureRows(QPainter& painter, const RoundedBox& outer, int line, const
 
 void PaintShape(QPainter& painter, QSize box, ShapeKind kind, ShapeBrush brush, QPoint hatchOrigin)
 {
+    if (!painter.isActive())
+        return;  // a painter on an image that got no memory: nothing to paint on
     const ShapeFigure figure = FigureOf(box, kind);
     if (DrawsVectors(painter)) {
         PaintVectorShape(painter, figure, kind, brush, hatchOrigin);

@@ -4,12 +4,11 @@
 #include "filedescriptor.h"
 #include "filemetadata.h"
 #include "inplacewrite.h"
+#include "pathinfolder.h"
+#include "temporaryfile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <optional>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,78 +16,27 @@ namespace {
 
 enum class Outcome { Saved, Failed, NotThisWay };
 
-// A new file beside the one being saved, removed again unless it was
-// renamed into place.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const NativePath& beside);
-    ~TemporaryFile();
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int Get() const { return fd_; }
-    bool RenameTo(const NativePath& target);
-
-private:
-    QByteArray path_;
-    int fd_ = -1;
-};
-
-// ".design.kumi.3f9c01ab": hidden, in the same folder and file system, made
-// with the mode a new file gets (0666 less the umask).
-TemporaryFile::TemporaryFile(const NativePath& beside)
-{
-    const QByteArray& bytes = beside.Bytes();
-    const qsizetype slash = bytes.lastIndexOf('/');
-    const QByteArray folder = bytes.left(slash + 1);
-    const QByteArray name = bytes.mid(slash + 1).left(200);  // room for the suffix in NAME_MAX
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        unsigned int random = 0;
-        if (::getrandom(&random, sizeof random, 0) != sizeof random)
-            return;
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x", random);
-        path_ = folder + '.' + name + suffix;
-        fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST)
-            return;
-    }
-}
-
-TemporaryFile::~TemporaryFile()
-{
-    if (fd_ < 0)
-        return;
-    ::close(fd_);
-    if (!path_.isEmpty())
-        ::unlink(path_.constData());
-}
-
-bool TemporaryFile::RenameTo(const NativePath& target)
-{
-    if (::rename(path_.constData(), target.CString()) != 0)
-        return false;
-    path_.clear();
-    return true;
-}
-
-bool IsRefusedByPermission(int error) { return error == EACCES || error == EPERM; }
+// Refusals that writing in place may get round: the folder or the file's
+// owner does not allow a new file or a rename (EACCES, EPERM), or the name is
+// a mount point of its own, a single file bound into a container (EBUSY).
+bool IsRefusedByThePlace(int error) { return error == EACCES || error == EPERM || error == EBUSY; }
 
 // Writes the new content into a new file and renames it over the old one
 // ('old' invalid: there is none), so that the path always holds one whole
 // content, the old or the new.
-Outcome ReplaceByRename(const NativePath& path, const FileDescriptor& old, std::string_view content)
+Outcome ReplaceByRename(const PathInFolder& place, const FileDescriptor& old,
+                        std::string_view content)
 {
-    TemporaryFile temporary(path);
+    TemporaryFile temporary(place);
     if (temporary.Get() < 0)
-        return old.Valid() && IsRefusedByPermission(errno) ? Outcome::NotThisWay : Outcome::Failed;
+        return old.Valid() && IsRefusedByThePlace(errno) ? Outcome::NotThisWay : Outcome::Failed;
     if (old.Valid() && !TakeOverMetadata(old.Get(), temporary.Get()))
         return Outcome::NotThisWay;
     if (!WriteAllAt(temporary.Get(), content, 0) || ::fdatasync(temporary.Get()) != 0)
         return Outcome::Failed;
-    if (temporary.RenameTo(path))
+    if (temporary.PutInPlace(old.Valid()))
         return Outcome::Saved;
-    return old.Valid() && IsRefusedByPermission(errno) ? Outcome::NotThisWay : Outcome::Failed;
+    return old.Valid() && IsRefusedByThePlace(errno) ? Outcome::NotThisWay : Outcome::Failed;
 }
 
 // The whole content of the open file, or nothing when it cannot be read or
@@ -115,37 +63,57 @@ std::optional<std::string> ReadOldContent(int fd)
 // and no other name (hard link) that would go on showing the old content.
 // A process that cannot give the new file all of that (another user's file,
 // a group it is not in; in a sticky folder, the rename of another user's
-// file), or a folder that takes no new file, writes into the old file
-// instead, reserving the space first so that the old content stays whole
-// until the new one surely fits. A symbolic link stays a link either way: the
-// path here is the file at the end of the links (FinalLinkTarget).
-bool SaveOverExisting(const NativePath& path, const FileDescriptor& file, std::string_view content)
+// file), a folder that takes no new file, or a name that cannot be renamed
+// over (a file bound onto it), writes into the old file instead, reserving
+// the space first and putting the old bytes back on any failure, so that the
+// old content stays whole until the new one is surely there. A symbolic link
+// stays a link either way: the path here is the file at the end of the links
+// (FinalLinkTarget).
+// One limit: extended attributes in the "trusted." namespace are not visible
+// to a process without CAP_SYS_ADMIN, so a user's rename cannot carry them
+// over and the new file has none. Only administrators set them; a file that
+// has them should be saved by root or be hard-linked (which saves in place).
+bool SaveOverExisting(const PathInFolder& place, const FileDescriptor& file,
+                      std::string_view oldContent, std::string_view content)
 {
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0)
         return false;
     if (info.st_nlink == 1) {
-        const Outcome outcome = ReplaceByRename(path, file, content);
+        const Outcome outcome = ReplaceByRename(place, file, content);
         if (outcome != Outcome::NotThisWay)
             return outcome == Outcome::Saved;
     }
-    return WriteInPlace(file.Get(), content);
+    return WriteInPlace(file.Get(), oldContent, content);
+}
+
+bool SaveNew(const PathInFolder& place, const ContentChange& change)
+{
+    const std::optional<std::string> content = change({});
+    return content && ReplaceByRename(place, FileDescriptor(-1), *content) == Outcome::Saved;
 }
 
 }  // namespace
 
 bool SaveFile(const NativePath& path, const ContentChange& change)
 {
+    const PathInFolder place(path);
+    if (!place.Valid())
+        return false;
     // Read and write: a file this process may not write is not replaced
     // either. O_NONBLOCK keeps a FIFO from blocking, O_NOFOLLOW a link made
     // in the meantime from being written through.
-    const FileDescriptor file(::open(path.CString(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor file(::openat(place.folder.Get(), place.name.constData(),
+                                       O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (!file.Valid())
-        return errno == ENOENT && ReplaceByRename(path, file, change({})) == Outcome::Saved;
+        return errno == ENOENT && SaveNew(place, change);
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)
         || info.st_size > MaxFileSizeToChange)
         return false;
     const std::optional<std::string> old = ReadOldContent(file.Get());
-    return old && SaveOverExisting(path, file, change(*old));
+    if (!old)
+        return false;
+    const std::optional<std::string> content = change(*old);
+    return content && SaveOverExisting(place, file, *old, *content);
 }

@@ -5,17 +5,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The largest existing file a save changes. A pattern file takes about 2 KB
-// (4 KB in UTF-16); an existing file above this is refused untouched, so that
-// a save holds a few megabytes at most (about 40 bytes a line in memory)
-// however large the file at the path is.
-inline constexpr std::int64_t MaxFileSizeToChange = 64 * 1024;
+// The largest file a save reads or writes. A pattern file takes about 2 KB
+// (4 KB in UTF-16); a file above this is plainly no design file, and a save
+// holds a few megabytes at most (about 40 bytes a line in memory) however
+// large the file at the path is. A save never makes a file it would refuse
+// later: see ContentChange.
+inline constexpr std::int64_t MaxFileSizeToChange = 256 * 1024;
 
-// Makes a file's new content from its old one (empty for a new file).
-using ContentChange = std::function<std::string(std::string_view oldContent)>;
+// Makes a file's new content from its old one (empty for a new file), or
+// nothing to refuse the save: also when later saves of the same kind could
+// take the file beyond MaxFileSizeToChange, so that every file a save writes
+// can be saved into again.
+using ContentChange = std::function<std::optional<std::string>(std::string_view oldContent)>;
 
 // Gives the file at 'path' (no symbolic link: see FinalLinkTarget) the content
 // 'change' makes of its old one, creating the file when there is none. The

@@ -8,7 +8,8 @@
 
 // What one line of an INI file says, judged the way the Windows profile
 // functions judge it:
-// - the line is trimmed of blanks (space, tab, vertical tab, form feed); an
+// - the line is trimmed of blanks (space, tab, vertical tab, form feed, and
+//   Ctrl-Z, the end-of-file mark old DOS editors leave after the text); an
 //   empty line, a line starting with ";" and a line without "=" say nothing;
 // - "[" opens a section named by what stands up to the first "]" (or to the
 //   end when there is none), trimmed; the rest of the line says nothing;
@@ -20,7 +21,7 @@
 
 inline bool IsIniBlank(char16_t unit)
 {
-    return unit == u' ' || unit == u'\t' || unit == u'\v' || unit == u'\f';
+    return unit == u' ' || unit == u'\t' || unit == u'\v' || unit == u'\f' || unit == u'\x1A';
 }
 
 // A section name or key. Names longer than MaxLength are only remembered as

@@ -3,9 +3,11 @@
 
 #include <string_view>
 
-// Overwrites the open file 'fd' (opened for writing) with 'content', without
-// ever cutting the old content short: the space for the whole new content is
-// reserved before the first old byte changes, and when it cannot be, the file
-// is left byte for byte as it was. Then the content is written, the file cut
-// to its new length and synced. False on any failure.
-bool WriteInPlace(int fd, std::string_view content);
+// Overwrites the open file 'fd' (opened for reading and writing), which holds
+// 'oldContent', with 'content'. Nothing starts unless the whole new content
+// may be written (the process's file-size limit) and its room is reserved;
+// then the content is written, synced, and the file cut to its new length.
+// After any failure the file holds 'oldContent' again, byte for byte and at
+// its old length, on file systems with or without fallocate(). False on any
+// failure.
+bool WriteInPlace(int fd, std::string_view oldContent, std::string_view content);

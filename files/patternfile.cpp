@@ -8,7 +8,9 @@
 #include "linktarget.h"
 
 #include <array>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,6 +119,29 @@ std::string WithDesign(std::string_view oldContent, const PatternState& state)
     return text.ToBytes();
 }
 
+// Every colour at its longest in writing ("-2147483648").
+PatternState LongestValues()
+{
+    PatternState state;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        state.SetCellColor(cell, std::numeric_limits<TColor>::min());
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        state.SetThreadColor(thread, std::numeric_limits<TColor>::min());
+    return state;
+}
+
+// The new content, refused when the file could pass the size limit. Once a
+// save has written the 79 entries, later saves change only their values; so
+// the file with every value at its longest is the largest any of them can
+// make, and keeping that within the limit keeps the file open to saving.
+std::optional<std::string> SavedContent(std::string_view oldContent, const PatternState& state)
+{
+    if (static_cast<std::int64_t>(WithDesign(oldContent, LongestValues()).size())
+        > MaxFileSizeToChange)
+        return std::nullopt;
+    return WithDesign(oldContent, state);
+}
+
 }  // namespace
 
 void ReadPatternFile(const NativePath& path, PatternState& state)
@@ -141,8 +166,10 @@ void WritePatternFile(const NativePath& path, const PatternState& state)
 {
     bool saved = false;
     try {
-        saved = SaveFile(FinalLinkTarget(path),
-                         [&state](std::string_view old) { return WithDesign(old, state); });
+        const std::optional<NativePath> target = FinalLinkTarget(path);
+        saved = target && SaveFile(*target, [&state](std::string_view old) {
+                    return SavedContent(old, state);
+                });
     } catch (const std::exception&) {
         saved = false;  // out of memory, say: the file is as it was
     }

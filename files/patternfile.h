@@ -27,5 +27,7 @@ void ReadPatternFile(const NativePath& path, PatternState& state);
 // everything else it holds, byte for byte, and its owner, group, mode, links
 // and attributes (see SaveFile). On any failure the file is left as it was
 // and EIniFileException is thrown: also for an existing file that cannot be
-// read (its other content would be lost) and one above MaxFileSizeToChange.
+// read (its other content would be lost), one above MaxFileSizeToChange, one
+// that the design could take past it, and a symbolic link that may not be
+// followed (see FinalLinkTarget).
 void WritePatternFile(const NativePath& path, const PatternState& state);

@@ -5,17 +5,17 @@
 #include "designwriters.h"
 #include "nativepath.h"
 #include "picturesize.h"
+#include "wholefilewrite.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,9 +38,9 @@ const ExportFormat Formats[] = {
     {"pdf", WriteSetupSheets, false},
 };
 
-const ExportFormat* FormatOf(const QString& output)
+const ExportFormat* FormatOf(const QByteArray& output)
 {
-    const QString suffix = QFileInfo(output).suffix();
+    const QString suffix = QFileInfo(QFile::decodeName(output)).suffix();
     for (const ExportFormat& format : Formats)
         if (suffix.compare(QLatin1StringView(format.suffix), Qt::CaseInsensitive) == 0)
             return &format;
@@ -49,7 +49,7 @@ const ExportFormat* FormatOf(const QString& output)
 
 int Fail(const ExportRequest& request, const QString& reason)
 {
-    std::fprintf(stderr, "kumi16: cannot export to %s: %s\n", qPrintable(request.output),
+    std::fprintf(stderr, "kumi16: cannot export to %s: %s\n", request.output.constData(),
                  qPrintable(reason));
     return 1;
 }
@@ -112,22 +112,12 @@ QByteArray Draw(const ExportFormat& format, const Designs& designs)
     return format.write(buffer, designs) ? buffer.data() : QByteArray();
 }
 
-// QSaveFile writes a temporary file in OUT's folder and renames it over OUT, or
-// removes it: OUT is whole or untouched. Qt 6.4's commit() can miss a write,
-// flush or sync that failed (a full disk), so the bytes go in one call and
-// every step is checked before the rename. Returns why it failed, or nothing.
-// A write cut short sets no error in Qt, but errno still says why.
-QString WriteWhole(const QString& path, const QByteArray& bytes)
+// OUT whole or untouched, named by its exact bytes. Returns why it failed, or nothing.
+QString WriteWhole(const QByteArray& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    errno = 0;
-    if (file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError
-        && ::fdatasync(file.handle()) == 0 && file.commit())
-        return {};
-    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                      : QString("the file could not be written whole");
+    const int error = ReplaceWholeFile(NativePath::FromBytes(path),
+                                       std::string_view(bytes.constData(), bytes.size()));
+    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
 }
 
 }  // namespace
@@ -140,9 +130,14 @@ int ExportDesign(const ExportRequest& request)
     const std::optional<Designs> designs = ReadDesigns(request);
     if (!designs)
         return 1;
-    const QByteArray bytes = Draw(*format, *designs);
+    QByteArray bytes;
+    try {
+        bytes = Draw(*format, *designs);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();  // no memory for the picture: said below
+    }
     if (bytes.isEmpty())
-        return Fail(request, "drawing failed");
+        return Fail(request, "not enough memory to draw it");
     if (const QString fault = WriteWhole(request.output, bytes); !fault.isEmpty())
         return Fail(request, fault);
     return 0;

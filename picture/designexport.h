@@ -11,7 +11,7 @@
 // designs in the FILEs written to OUT as a picture or a set-up sheet chosen by
 // OUT's suffix: one design in a picture, one page per design in a sheet.
 struct ExportRequest {
-    QString output;                       // OUT, as given
+    QByteArray output;                    // OUT, the exact bytes given on the command line
     std::vector<QByteArray> designPaths;  // the FILEs, the exact bytes given on the command line
     std::optional<int> size;              // --size N, for pictures made of pixels
     bool transparent = false;             // --transparent, for pictures

@@ -8,15 +8,21 @@
 
 namespace {
 
+// A null image where there is no memory for the pixels (or for the painter):
+// painting on it would crash.
 QImage DesignImage(const DesignToExport& design)
 {
     QImage image(ExportedPictureSize(PictureArea(design), design.longerSide),
                  QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
     image.fill(design.transparent ? Qt::transparent : Qt::white);
-    QPainter painter(&image);
+    QPainter painter;
+    if (!painter.begin(&image))
+        return {};
     FitPicture(painter, PictureArea(design), image.size());
     PaintPicture(painter, design);
-    return image;
+    return painter.end() ? image : QImage();
 }
 
 }  // namespace

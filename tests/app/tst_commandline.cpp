@@ -80,39 +80,42 @@ void TestCommandLine::exportTakesOutFileAndSize_data()
 {
     // clang-format off
     QTest::addColumn<QByteArrayList>("arguments");
-    QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("out");  // byte for byte
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("size");  // 0: none
 
-    QTest::newRow("out, file") << QByteArrayList{"--export", "a.png", "d.kumi"} << "a.png"
-                               << QByteArray("d.kumi") << 0;
-    QTest::newRow("file first") << QByteArrayList{"d.kumi", "--export", "a.svg"} << "a.svg"
-                                << QByteArray("d.kumi") << 0;
-    QTest::newRow("with =") << QByteArrayList{"--export=sheet.pdf", "d.kumi"} << "sheet.pdf"
-                            << QByteArray("d.kumi") << 0;
+    QTest::newRow("out, file") << QByteArrayList{"--export", "a.png", "d.kumi"}
+                               << QByteArray("a.png") << QByteArray("d.kumi") << 0;
+    QTest::newRow("file first") << QByteArrayList{"d.kumi", "--export", "a.svg"}
+                                << QByteArray("a.svg") << QByteArray("d.kumi") << 0;
+    QTest::newRow("with =") << QByteArrayList{"--export=sheet.pdf", "d.kumi"}
+                            << QByteArray("sheet.pdf") << QByteArray("d.kumi") << 0;
     QTest::newRow("size") << QByteArrayList{"--export", "a.png", "--size", "256", "d.kumi"}
-                          << "a.png" << QByteArray("d.kumi") << 256;
+                          << QByteArray("a.png") << QByteArray("d.kumi") << 256;
     QTest::newRow("smallest size")
         << QByteArrayList{"--size=" + QByteArray::number(MinPictureSide), "--export", "a.png",
                           "d.kumi"}
-        << "a.png" << QByteArray("d.kumi") << MinPictureSide;
+        << QByteArray("a.png") << QByteArray("d.kumi") << MinPictureSide;
     QTest::newRow("largest size")
         << QByteArrayList{"--export", "a.png", "--size", QByteArray::number(MaxPictureSide),
                           "d.kumi"}
-        << "a.png" << QByteArray("d.kumi") << MaxPictureSide;
+        << QByteArray("a.png") << QByteArray("d.kumi") << MaxPictureSide;
     QTest::newRow("two files: the first")
-        << QByteArrayList{"--export", "a.png", "d.kumi", "e.kumi"} << "a.png"
+        << QByteArrayList{"--export", "a.png", "d.kumi", "e.kumi"} << QByteArray("a.png")
         << QByteArray("d.kumi") << 0;
-    QTest::newRow("file not UTF-8, out alike as text")
-        << QByteArrayList{"--export", "\xfe.png", "\xff.png"} << QString::fromUtf8("\xfe.png")
+    QTest::newRow("file and out not UTF-8")
+        << QByteArrayList{"--export", "\xfe.png", "\xff.png"} << QByteArray("\xfe.png")
         << QByteArray("\xff.png") << 0;
+    QTest::newRow("out not UTF-8, with =")
+        << QByteArrayList{"--export=caf\xe9.png", "d.kumi"} << QByteArray("caf\xe9.png")
+        << QByteArray("d.kumi") << 0;
     // clang-format on
 }
 
 void TestCommandLine::exportTakesOutFileAndSize()
 {
     QFETCH(QByteArrayList, arguments);
-    QFETCH(QString, out);
+    QFETCH(QByteArray, out);
     QFETCH(QByteArray, file);
     QFETCH(int, size);
     const CommandLine line = Parse(arguments);

@@ -8,12 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
+
 class TestExportCommand : public QObject {
     Q_OBJECT
 
 private slots:
     void exportsWithoutADisplay_data();
     void exportsWithoutADisplay();
+    void writesOutByteForByteWithinLimits_data();
+    void writesOutByteForByteWithinLimits();
 };
 
 namespace {
@@ -38,6 +42,23 @@ Run RunKumi16(const QStringList& arguments, const QString& folder)
     process.start(KUMI16_PROGRAM, arguments);
     process.waitForFinished();
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The names in a folder as the file system has them, sorted.
+QByteArrayList RawNames(const QString& folder)
+{
+    QByteArrayList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {"cannot list the folder"};
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
@@ -102,6 +123,82 @@ void TestExportCommand::exportsWithoutADisplay()
                  (QStringList{"design.kumi", "photo.png"}));
     else
         QCOMPARE(QImage(out).size(), picture);
+}
+
+void TestExportCommand::writesOutByteForByteWithinLimits_data()
+{
+    // clang-format off
+    // A bash script run in a folder holding design.kumi; it runs the program as "$0".
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");            // the whole of stderr
+    QTest::addColumn<QByteArrayList>("names");     // in the folder afterwards, design.kumi aside
+    QTest::addColumn<QByteArray>("oldOut");        // what out.png must still hold, if anything
+
+    QTest::newRow("OUT not UTF-8")
+        << R"(exec "$0" --export $'caf\xe9.png' design.kumi)" << 0 << ""
+        << QByteArrayList{"caf\xe9.png"} << QByteArray();
+    QTest::newRow("OUT with = and not UTF-8")
+        << R"(exec "$0" --export=$'\xff.svg' design.kumi)" << 0 << ""
+        << QByteArrayList{"\xff.svg"} << QByteArray();
+    QTest::newRow("a folder not UTF-8")
+        << R"(mkdir $'d\xe9' && exec "$0" --export $'d\xe9/out.pdf' design.kumi)" << 0 << ""
+        << QByteArrayList{"d\xe9"} << QByteArray();
+    QTest::newRow("ulimit -f 1: a new OUT")
+        << R"(ulimit -f 1; exec "$0" --export out.png --size 800 design.kumi)" << 1
+        << "kumi16: cannot export to out.png: File too large\n" << QByteArrayList{} << QByteArray();
+    QTest::newRow("ulimit -f 1: an old OUT")
+        << R"(printf old > out.png; ulimit -f 1; exec "$0" --export out.png --size 800 design.kumi)"
+        << 1 << "kumi16: cannot export to out.png: File too large\n"
+        << QByteArrayList{"out.png"} << QByteArray("old");
+    QTest::newRow("ulimit -v 250000: no memory for the picture")
+        << R"(ulimit -v 250000; exec "$0" --export big.png --size 8192 design.kumi)" << 1
+        << "kumi16: cannot export to big.png: not enough memory to draw it\n" << QByteArrayList{}
+        << QByteArray();
+    // clang-format on
+}
+
+// OUT reaches the file system as the bytes given, and limits on the file size
+// or the memory are one line of error and status 1, never a signal, with
+// nothing left behind and an old OUT kept.
+void TestExportCommand::writesOutByteForByteWithinLimits()
+{
+    QFETCH(QString, script);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QFETCH(QByteArrayList, names);
+    QFETCH(QByteArray, oldOut);
+#if defined(__SANITIZE_ADDRESS__)
+    if (script.contains("ulimit -v"))
+        QSKIP("AddressSanitizer holds the address space a limit would cut; the release build "
+              "runs this");
+#endif
+    QTemporaryDir dir;
+    QFile design(dir.filePath("design.kumi"));
+    QVERIFY(design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size());
+    design.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("XDG_RUNTIME_DIR", dir.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start("/bin/bash", {"-c", script, KUMI16_PROGRAM});
+    QVERIFY(process.waitForFinished(60000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), error);
+    QCOMPARE(process.exitCode(), status);
+    names << "design.kumi";
+    std::sort(names.begin(), names.end());
+    QCOMPARE(RawNames(dir.path()), names);
+    if (!oldOut.isEmpty()) {
+        QFile out(dir.filePath("out.png"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), oldOut);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExportCommand)

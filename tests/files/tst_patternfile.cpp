@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "asuser.h"
 #include "filefixtures.h"
+#include "filesaving.h"
 #include "patternfile.h"
 #include "recordinglistener.h"
+#include "twodesigns.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <sys/stat.h>
@@ -36,6 +39,10 @@ private slots:
     void savesThroughALinkKeepingPermissions();
     void failedWritesChangeNothing_data();
     void failedWritesChangeNothing();
+    void savesAgainIntoEveryFileItWrote_data();
+    void savesAgainIntoEveryFileItWrote();
+    void savesAtTheLongestPath_data();
+    void savesAtTheLongestPath();
 };
 
 namespace {
@@ -161,6 +168,10 @@ void TestPatternFile::readsEntries_data()
         << QByteArray("[Pattern]\nCell-1=bad\nCell-1=1\n") << "";
     QTest::newRow("no line end after the last value")
         << QByteArray("[Stencil]\nThread-16=16") << "Thread-16=16";
+    QTest::newRow("a DOS end-of-file mark (Ctrl-Z) after the last value, and round names")
+        << QByteArray("[Pattern\x1A]\r\n\x1A" "Cell-9\x1A=\x1A" "9\r\n"
+                      "[Stencil]\r\nThread-16=255\x1A")
+        << "Cell-9=9 Thread-16=255";
     QTest::newRow("values cut to 2047 units")
         << "[Pattern]\nCell-1=" + QByteArray(2047, '0') + "5\nCell-2=" + QByteArray(2046, '0') + "5\n"
         << "Cell-1=0 Cell-2=5";
@@ -321,6 +332,9 @@ void TestPatternFile::updatesAnExistingFileInPlace_data()
                                   .replace("Cell-7=", "\fCell-7\v=")
                                   .replace("[Stencil]", "[\vStencil\f] old");
     QTest::newRow("vertical tabs and form feeds, [Pattern]]: no key added") << blanks << blanks;
+    QTest::newRow("a DOS end-of-file mark after the last value: saved over, the line ended")
+        << Fixture("new-file.kumi").chopped(2).replace("Thread-16=2147483647", "Thread-16=255\x1A")
+        << Fixture("new-file.kumi");
     // clang-format on
 }
 
@@ -417,11 +431,17 @@ void TestPatternFile::failedWritesChangeNothing_data()
         SetMode(dir.filePath("read-only"), 0555);
         return dir.filePath("read-only/design.kumi");
     });
-    QTest::newRow("an existing file above 64 KiB") << PathSetup([](const QDir& dir) {
+    QTest::newRow("an existing file above the size limit") << PathSetup([](const QDir& dir) {
         WriteBytes(dir.filePath("design.kumi"),
-                   "[Pattern]\r\nCell-1=1\r\n" + QByteArray(64 * 1024, '\n'));
+                   "[Pattern]\r\nCell-1=1\r\n" + QByteArray(MaxFileSizeToChange, '\n'));
         return dir.filePath("design.kumi");
     });
+    QTest::newRow("a file within the limit that the design would take past it")
+        << PathSetup([](const QDir& dir) {
+               WriteBytes(dir.filePath("design.kumi"),
+                          QByteArray(MaxFileSizeToChange - 1000, 'x') + "\r\n");
+               return dir.filePath("design.kumi");
+           });
     // clang-format on
 }
 
@@ -452,6 +472,67 @@ void TestPatternFile::failedWritesChangeNothing()
 
     QCOMPARE(RunAsSaver(ids, write), 0);  // 1: saved, 2: another message, 3: another exception
     QCOMPARE(Snapshot(dir.path()), before);
+}
+
+void TestPatternFile::savesAgainIntoEveryFileItWrote_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("notes");  // bytes of notes in the file before the first save
+    QTest::newRow("notes of 64,804 bytes")                      << 64804;
+    QTest::newRow("the most notes a design still fits beside") << int(MaxFileSizeToChange) - 2048;
+    // clang-format on
+}
+
+// A file the program saved into is never one it refuses later, whatever
+// designs follow: the longest values included.
+void TestPatternFile::savesAgainIntoEveryFileItWrote()
+{
+    QFETCH(int, notes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notes.txt");
+    const QByteArray text = QByteArray(notes - 2, 'n') + "\r\n";
+    QVERIFY(WriteBytes(path, text));
+
+    for (const PatternState& design :
+         {StateToWrite(), DesignWithAll(INT_MIN), DesignWithAll(0), DesignWithAll(INT_MIN)}) {
+        WritePatternFile(path, design);
+        PatternState read;
+        ReadPatternFile(path, read);
+        QCOMPARE(Entries(read), Entries(design));
+    }
+    QVERIFY(ReadBytes(path).startsWith(text));
+    QVERIFY(QFileInfo(path).size() <= MaxFileSizeToChange);
+}
+
+void TestPatternFile::savesAtTheLongestPath_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("4,086 bytes") << 4086;
+    QTest::newRow("4,095 bytes, the longest a path can be") << PATH_MAX - 1;
+}
+
+// A path of nearly PATH_MAX bytes leaves no room for a temporary name beside
+// it in the path; the save names files relative to their folder.
+void TestPatternFile::savesAtTheLongestPath()
+{
+    QFETCH(int, length);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    while (length - folder.size() > 251) {
+        folder += '/' + QString(std::min<qsizetype>(200, length - folder.size() - 201), 'f');
+        QVERIFY(QDir().mkdir(folder));
+    }
+    const QString path = folder + '/' + QString(length - folder.size() - 6, 'n') + ".kumi";
+    QCOMPARE(QFile::encodeName(path).size(), length);
+
+    for (const PatternState& design : {DesignWithAll(0), StateToWrite()}) {
+        WritePatternFile(path, design);
+        PatternState read;
+        ReadPatternFile(path, read);
+        QCOMPARE(Entries(read), Entries(design));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             1);
 }
 
 QTEST_GUILESS_MAIN(TestPatternFile)

@@ -3,6 +3,8 @@
 // always one whole design, the old one or the new one.
 #include "asuser.h"
 #include "filefixtures.h"
+#include "filesaving.h"
+#include "filesizelimit.h"
 #include "patternfile.h"
 #include "twodesigns.h"
 
@@ -17,17 +19,129 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+// Faults injected at the system calls that write a file. This program's own
+// definitions stand in front of the C library's for the saving code linked
+// into it; they pass every call on to the kernel until a test arms them.
+namespace injected {
+
+bool armed = false;
+bool noFallocate = false;  // as on ext2, FAT or an NFS of old: EOPNOTSUPP
+int failAt = 0;            // the call that fails, counted from 1 once armed; 0: none
+int calls = 0;
+bool killAtSync = false;  // the process kills itself (SIGKILL) when it syncs a file
+bool writeFailsNext = false;
+
+// Whether this call is the one to fail.
+bool Fails() { return armed && ++calls == failAt; }
+
+int Refuse(int error)
+{
+    errno = error;
+    return -1;
+}
+
+// A write that fails writes half its bytes first, as one that meets a full disk does.
+ssize_t WriteAt(int fd, const void* bytes, size_t count, off_t offset)
+{
+    if (writeFailsNext) {
+        writeFailsNext = false;
+        return Refuse(ENOSPC);
+    }
+    if (Fails()) {
+        if (count < 2)
+            return Refuse(ENOSPC);
+        writeFailsNext = true;
+        count /= 2;
+    }
+    return ::syscall(SYS_pwrite64, fd, bytes, count, offset);
+}
+
+int Allocate(int fd, int mode, off_t offset, off_t length)
+{
+    if (armed && noFallocate)
+        return Refuse(EOPNOTSUPP);
+    if (Fails())
+        return Refuse(ENOSPC);
+    return static_cast<int>(::syscall(SYS_fallocate, fd, mode, offset, length));
+}
+
+int Truncate(int fd, off_t length)
+{
+    return Fails() ? Refuse(EIO) : static_cast<int>(::syscall(SYS_ftruncate, fd, length));
+}
+
+int Sync(int fd)
+{
+    if (armed && killAtSync)
+        ::raise(SIGKILL);
+    return Fails() ? Refuse(EIO) : static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
+
+}  // namespace injected
+
+extern "C" {
+ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset)
+{
+    return injected::WriteAt(fd, bytes, count, offset);
+}
+ssize_t pwrite64(int fd, const void* bytes, size_t count, off_t offset)
+{
+    return injected::WriteAt(fd, bytes, count, offset);
+}
+int fallocate(int fd, int mode, off_t offset, off_t length)
+{
+    return injected::Allocate(fd, mode, offset, length);
+}
+int fallocate64(int fd, int mode, off_t offset, off_t length)
+{
+    return injected::Allocate(fd, mode, offset, length);
+}
+int ftruncate(int fd, off_t length) { return injected::Truncate(fd, length); }
+int ftruncate64(int fd, off_t length) { return injected::Truncate(fd, length); }
+int fdatasync(int fd) { return injected::Sync(fd); }
+}
+
 namespace {
+
+// Arms the faults for one save: 'failAt' 0 counts the calls without failing any.
+class InjectedFaults {
+public:
+    InjectedFaults(bool noFallocate, int failAt)
+    {
+        injected::noFallocate = noFallocate;
+        injected::failAt = failAt;
+        injected::calls = 0;
+        injected::writeFailsNext = false;
+        injected::armed = true;
+    }
+    ~InjectedFaults() { injected::armed = false; }
+    int Calls() const { return injected::calls; }
+};
+
+// Whether a save of 'state' to 'path' was refused.
+bool SaveRefused(const QString& path, const PatternState& state)
+{
+    try {
+        WritePatternFile(path, state);
+        return false;
+    } catch (const EIniFileException&) {
+        return true;
+    }
+}
 
 // Mounting needs a mount namespace of our own: as root one is made at once;
 // as a user, inside a new user namespace, which the kernel allows only while
@@ -191,8 +305,15 @@ private slots:
     void failedSaveLeavesTheFileSystemAsItWas();
     void inPlaceSaveOnAFullDisk_data();
     void inPlaceSaveOnAFullDisk();
+    void saveFailingAtAnyStepLeavesTheOldFile_data();
+    void saveFailingAtAnyStepLeavesTheOldFile();
+    void fileSizeLimitIsAWriteError_data();
+    void fileSizeLimitIsAWriteError();
     void saveThatRunsOutOfMemoryLeavesTheFile();
     void killedSaveLeavesAWholeDesign();
+    void saveKilledWhileWritingLeavesNoTemporaryFile_data();
+    void saveKilledWhileWritingLeavesNoTemporaryFile();
+    void savesIntoAFileBoundOntoItsName();
 };
 
 void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas_data()
@@ -317,6 +438,114 @@ void TestSaveFaults::inPlaceSaveOnAFullDisk()
              QStringList{"design.kumi"});
 }
 
+void TestSaveFaults::saveFailingAtAnyStepLeavesTheOldFile_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("hardLinked");   // so the save writes the file in place
+    QTest::addColumn<bool>("noFallocate");  // a file system without fallocate()
+    QTest::addColumn<bool>("longer");       // the new content longer than the old
+    QTest::newRow("in place, fallocate, longer")     << true  << false << true;
+    QTest::newRow("in place, fallocate, shorter")    << true  << false << false;
+    QTest::newRow("in place, no fallocate, longer")  << true  << true  << true;
+    QTest::newRow("in place, no fallocate, shorter") << true  << true  << false;
+    QTest::newRow("by rename, longer")               << false << false << true;
+    // clang-format on
+}
+
+// Each step of a save (reserving room, each write, each sync, the cut to the
+// new length) fails in turn, a write half way: after every one the save is
+// refused and the file holds its old bytes at its old length, with nothing
+// left beside it.
+void TestSaveFaults::saveFailingAtAnyStepLeavesTheOldFile()
+{
+    QFETCH(bool, hardLinked);
+    QFETCH(bool, noFallocate);
+    QFETCH(bool, longer);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("design.kumi");
+    const PatternState before = longer ? OldDesign() : NewDesign();
+    const PatternState after = longer ? NewDesign() : OldDesign();
+    WritePatternFile(path, before);
+    QVERIFY(WriteBytes(path, "; notes\r\n" + ReadBytes(path) + "[Other]\r\nKey=1\r\n"));
+    if (hardLinked)
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(dir.filePath("other name")).constData()),
+                 0);
+    const QByteArray old = ReadBytes(path);
+    const QStringList listing = Listing(dir.path());
+
+    int steps = 0;
+    {
+        const QString copy = dir.filePath("copy.kumi");
+        QVERIFY(WriteBytes(copy, old));
+        if (hardLinked)
+            QCOMPARE(::link(QFile::encodeName(copy).constData(),
+                            QFile::encodeName(dir.filePath("copy link")).constData()),
+                     0);
+        const InjectedFaults counting(noFallocate, 0);
+        QVERIFY(!SaveRefused(copy, after));
+        steps = counting.Calls();
+        QFile::remove(copy);
+        QFile::remove(dir.filePath("copy link"));
+    }
+    QVERIFY2(steps >= 2, qPrintable(QString::number(steps)));
+
+    for (int step = 1; step <= steps; ++step) {
+        bool refused = false;
+        {
+            const InjectedFaults faults(noFallocate, step);
+            refused = SaveRefused(path, after);
+        }
+        QVERIFY2(refused, qPrintable(QString("step %1 of %2 failed unseen").arg(step).arg(steps)));
+        QVERIFY2(ReadBytes(path) == old,
+                 qPrintable(QString("step %1 of %2 changed the file").arg(step).arg(steps)));
+        QCOMPARE(Listing(dir.path()), listing);
+    }
+}
+
+void TestSaveFaults::fileSizeLimitIsAWriteError_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("way");
+    QTest::newRow("in place (hard-linked)") << "in place";
+    QTest::newRow("by rename")              << "by rename";
+    QTest::newRow("a new file")             << "new file";
+    // clang-format on
+}
+
+// Under "ulimit -f 1" a save that would make the file pass 1024 bytes is
+// refused like one that meets a full disk; the process is not killed and the
+// old file is whole, with nothing left beside it.
+void TestSaveFaults::fileSizeLimitIsAWriteError()
+{
+    QFETCH(QString, way);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("design.kumi");
+    if (way != "new file")
+        WritePatternFile(path, OldDesign());
+    if (way == "in place")
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(dir.filePath("other name")).constData()),
+                 0);
+    const QByteArray old = ReadBytes(path);
+    QVERIFY(old.size() < 1024);
+    const QStringList listing = Listing(dir.path());
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TakeFileSizeLimitAsWriteError();
+        const rlimit limit{1024, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(SaveRefused(path, NewDesign()) ? 1 : 0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), qPrintable(QString("ended by signal %1").arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QCOMPARE(ReadBytes(path), old);
+    QCOMPARE(Listing(dir.path()), listing);
+}
+
 // The largest file a save takes, one line end per byte, which costs the
 // most memory, saved by a process that has no memory to spare.
 void TestSaveFaults::saveThatRunsOutOfMemoryLeavesTheFile()
@@ -328,7 +557,7 @@ void TestSaveFaults::saveThatRunsOutOfMemoryLeavesTheFile()
 #endif
     QTemporaryDir dir;
     const QString path = dir.filePath("design.kumi");
-    const QByteArray before(64 * 1024, '\n');
+    const QByteArray before(MaxFileSizeToChange - 4096, '\n');  // room for the design
     QVERIFY(WriteBytes(path, before));
 
     QProcess saver;
@@ -398,6 +627,78 @@ void TestSaveFaults::killedSaveLeavesAWholeDesign()
     // Both show up when the kills land while saving is under way.
     QVERIFY(found.value("old") > 0);
     QVERIFY(found.value("new") > 0);
+}
+
+void TestSaveFaults::saveKilledWhileWritingLeavesNoTemporaryFile_data()
+{
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("over an old file") << true;
+    QTest::newRow("a new file") << false;
+}
+
+// "kill -9" while the new content is written and synced, the longest part of
+// a save: the new file has no name yet, so nothing is left beside the old one.
+void TestSaveFaults::saveKilledWhileWritingLeavesNoTemporaryFile()
+{
+    QFETCH(bool, oldFile);
+    QTemporaryDir dir;
+    const int unnamed =
+        ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed < 0)
+        QSKIP(qPrintable("the temporary folder's file system makes no unnamed files (O_TMPFILE: "
+                         + QString::fromLocal8Bit(std::strerror(errno))
+                         + "), so a save names its new file while it writes it"));
+    ::close(unnamed);
+    const QString path = dir.filePath("design.kumi");
+    if (oldFile)
+        WritePatternFile(path, OldDesign());
+    const QByteArray old = ReadBytes(path);
+    const QStringList listing = Listing(dir.path());
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        injected::killAtSync = true;
+        injected::armed = true;
+        SaveRefused(path, NewDesign());
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(ReadBytes(path), old);
+    QCOMPARE(Listing(dir.path()), listing);
+}
+
+// A single file bound onto a name, as a container gets a file of its host:
+// the name cannot be renamed over (EBUSY), so the save writes the file in place.
+void TestSaveFaults::savesIntoAFileBoundOntoItsName()
+{
+    if (!Mounting.granted)
+        QSKIP(qPrintable("cannot mount here (" + QString::fromStdString(Mounting.refusal)
+                         + "); run as root or where user namespaces are allowed"));
+    QTemporaryDir host;
+    QTemporaryDir container;
+    const QString hostFile = host.filePath("design.kumi");
+    const QString path = container.filePath("design.kumi");
+    WritePatternFile(hostFile, OldDesign());
+    QVERIFY(WriteBytes(path, {}));
+    QVERIFY2(::mount(QFile::encodeName(hostFile).constData(), QFile::encodeName(path).constData(),
+                     nullptr, MS_BIND, nullptr)
+                 == 0,
+             std::strerror(errno));
+
+    const bool refused = SaveRefused(path, NewDesign());
+    ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
+
+    QVERIFY(!refused);
+    PatternState read;
+    ReadPatternFile(hostFile, read);
+    QCOMPARE(DesignName(read), QStringLiteral("new"));
+    QCOMPARE(
+        QDir(container.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"design.kumi"});
+    QCOMPARE(QDir(host.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"design.kumi"});
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

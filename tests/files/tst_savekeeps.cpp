@@ -7,6 +7,7 @@
 #include "asuser.h"
 #include "filefixtures.h"
 #include "patternfile.h"
+#include "wholefilewrite.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -163,6 +164,8 @@ class TestSaveKeeps : public QObject {
 private slots:
     void saveKeepsWhatTheFileHad_data();
     void saveKeepsWhatTheFileHad();
+    void linkInASharedFolderIsFollowedOnlyWhenTrusted_data();
+    void linkInASharedFolderIsFollowedOnlyWhenTrusted();
 };
 
 void TestSaveKeeps::saveKeepsWhatTheFileHad_data()
@@ -267,6 +270,99 @@ void TestSaveKeeps::saveKeepsWhatTheFileHad()
         QCOMPARE(Attribute(scene.path, scene.attribute), scene.attributeValue);
     QCOMPARE(Names(folder), namesBefore);  // no temporary file left behind
     SetMode(folder, 0755);                 // for QTemporaryDir to remove it
+}
+
+namespace {
+
+enum class Writer { Save, WholeFile };  // a design saved, or an export's output written
+enum class Holder { Root, Saver, Other };
+
+uid_t IdOf(Holder holder, const Identities& ids)
+{
+    return holder == Holder::Root ? 0 : holder == Holder::Saver ? ids.saver : ids.other;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Holder)
+
+void TestSaveKeeps::linkInASharedFolderIsFollowedOnlyWhenTrusted_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<Holder>("folderOwner");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<Holder>("linkOwner");
+    QTest::addColumn<Outcome>("outcome");
+    using enum Writer;
+    using enum Holder;
+    using enum Outcome;
+    // clang-format off
+    for (const Writer writer : {Save, WholeFile}) {
+        const QByteArray how = writer == Save ? "save: " : "export: ";
+        QTest::newRow(how + "another user's link in /tmp-like folder of root's")
+            << writer << Root  << 01777 << Other << Refused;
+        QTest::newRow(how + "the saver's own link there")
+            << writer << Root  << 01777 << Saver << Saved;
+        QTest::newRow(how + "the link of the folder's owner")
+            << writer << Other << 01777 << Other << Saved;
+        QTest::newRow(how + "another user's link in a folder that is not sticky")
+            << writer << Root  << 0777  << Other << Saved;
+        QTest::newRow(how + "own link in an own sticky folder")
+            << writer << Saver << 01777 << Saver << Saved;
+    }
+    // clang-format on
+}
+
+// Another user plants "braid.kumi -> the saver's notes" in a shared sticky
+// folder such as /tmp; saving or exporting to that name as the saver must not
+// write into the notes. The kernel's rule for such folders decides which links
+// are followed. Run as the saver, an unprivileged user.
+void TestSaveKeeps::linkInASharedFolderIsFollowedOnlyWhenTrusted()
+{
+    QFETCH(Writer, writer);
+    QFETCH(Holder, folderOwner);
+    QFETCH(int, folderMode);
+    QFETCH(Holder, linkOwner);
+    QFETCH(Outcome, outcome);
+    const Identities ids = TestIdentities();
+    if ((folderOwner != Holder::Saver || linkOwner != Holder::Saver) && !ids.others)
+        QSKIP(qPrintable(Identities::WhyNoOthers()));
+
+    QTemporaryDir dir;
+    QVERIFY(Chown(dir.path(), ids.saver, ids.saverGroup));
+    const QString notes = dir.filePath("notes.txt");
+    const QString shared = dir.filePath("shared");
+    const QString link = shared + "/braid.kumi";
+    const QByteArray notesBytes = "the saver's own notes\n";
+    QVERIFY(WriteBytes(notes, notesBytes) && Chown(notes, ids.saver, ids.saverGroup));
+    QVERIFY(QDir().mkdir(shared) && Chown(shared, IdOf(folderOwner, ids), ids.saverGroup)
+            && SetMode(shared, folderMode));
+    QVERIFY(QFile::link(notes, link));
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), IdOf(linkOwner, ids), ids.saverGroup),
+             0);
+
+    const int result = RunAsSaver(ids, [&link, writer] {
+        if (writer == Writer::WholeFile)
+            return ReplaceWholeFile(link, "a picture") == 0 ? 0 : 1;
+        try {
+            WritePatternFile(link, StateToWrite());
+            return 0;
+        } catch (const EIniFileException&) {
+            return 1;
+        }
+    });
+
+    QCOMPARE(result, outcome == Outcome::Saved ? 0 : 1);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), notes);
+    if (outcome == Outcome::Refused)
+        QCOMPARE(ReadBytes(notes), notesBytes);
+    else if (writer == Writer::WholeFile)
+        QCOMPARE(ReadBytes(notes), QByteArray("a picture"));
+    else
+        QVERIFY(ReadBytes(notes).startsWith(notesBytes + "[Pattern]"));
+    QCOMPARE(Names(shared), QStringList{"braid.kumi"});
+    QCOMPARE(Names(dir.path()), (QStringList{"notes.txt", "shared"}));
 }
 
 QTEST_GUILESS_MAIN(TestSaveKeeps)

@@ -124,7 +124,7 @@ inline std::u16string Decode(std::string_view bytes)
 inline std::u16string_view Trim(std::u16string_view text)
 {
     const auto blank = [](char16_t c) {
-        return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+        return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == 0x1A;
     };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
@@ -181,7 +181,7 @@ struct Design {
 };
 
 // What a reader of the file must give: CR, LF and CRLF end lines; each line is
-// trimmed of blanks, tabs, vertical tabs and form feeds; ";" starts a comment;
+// trimmed of blanks, tabs, vertical tabs, form feeds and Ctrl-Z; ";" starts a comment;
 // "[" a section named by what stands up to the first "]" (or to the end);
 // other lines need "=" and are "key = value", the value trimmed, one pair of
 // matching outer quotes (' or ") removed and cut to 2047 units. Only the first section of a name

@@ -84,7 +84,7 @@ struct ExportFixture {
 
     int Export(const QString& output, std::optional<int> size = std::nullopt) const
     {
-        return ExportDesign({output, {QFile::encodeName(design)}, size});
+        return ExportDesign({QFile::encodeName(output), {QFile::encodeName(design)}, size});
     }
 
     int Export(ExportRequest request) const
@@ -191,7 +191,7 @@ void TestDesignExport::pngShowsTheDesignsColours()
     QFETCH(QSize, expected);
     QFETCH(bool, transparent);
     ExportFixture f;
-    QCOMPARE(f.Export({.output = f.dir.filePath(name), .size = size, .transparent = transparent}),
+    QCOMPARE(f.Export({.output = QFile::encodeName(f.dir.filePath(name)), .size = size, .transparent = transparent}),
              0);
 
     const QImage image(f.dir.filePath(name), "PNG");
@@ -283,7 +283,7 @@ void TestDesignExport::svgOfTheRepeatHoldsEveryRow()
 {
     ExportFixture f;
     const QString output = f.dir.filePath("cord.svg");
-    QCOMPARE(f.Export({.output = output, .repeat = true}), 0);
+    QCOMPARE(f.Export({.output = QFile::encodeName(output), .repeat = true}), 0);
 
     QSvgRenderer renderer(output);
     QVERIFY(renderer.isValid());
@@ -544,7 +544,7 @@ void TestDesignExport::fileWithoutADesignFailsTheExport()
         if (booklet && !output.endsWith(".pdf"))
             continue;
         StderrCapture stderrOutput;
-        const ExportRequest request{.output = f.dir.filePath(output),
+        const ExportRequest request{.output = QFile::encodeName(f.dir.filePath(output)),
                                     .designPaths = {QFile::encodeName(path)}};
         const int status = booklet ? f.Export(request) : ExportDesign(request);
         QCOMPARE(stderrOutput.Take(), "kumi16: no design in " + path + reason + "\n");
@@ -567,7 +567,7 @@ void TestDesignExport::bookletHasAPagePerDesign()
         paths.push_back(QFile::encodeName(dir.filePath(name)));
     }
     const QString output = dir.filePath("book.pdf");
-    QCOMPARE(ExportDesign({.output = output, .designPaths = paths}), 0);
+    QCOMPARE(ExportDesign({.output = QFile::encodeName(output), .designPaths = paths}), 0);
 
     QProcess process;
     process.start(pdftotext, {"-layout", output, "-"});
@@ -593,7 +593,7 @@ void TestDesignExport::repeatDrawsTheWholeCord()
     const QString window = f.dir.filePath("window.png");
     const QString cord = f.dir.filePath("cord.png");
     QCOMPARE(f.Export(window), 0);
-    QCOMPARE(f.Export({.output = cord, .repeat = true}), 0);
+    QCOMPARE(f.Export({.output = QFile::encodeName(cord), .repeat = true}), 0);
     const QImage windowImage(window);
     const QImage cordImage(cord);
     QCOMPARE(cordImage.size(), CordStripArea().size());
@@ -623,7 +623,7 @@ void TestDesignExport::readsTheDesignByItsExactBytes()
     const QByteArray design = QFile::encodeName(dir.path()) + "/caf\xe9.kumi";
     WritePatternFile(NativePath::FromBytes(design), ThreadsToldApart());
     const QString output = dir.filePath("design.png");
-    QCOMPARE(ExportDesign({output, {design}}), 0);
+    QCOMPARE(ExportDesign({QFile::encodeName(output), {design}}), 0);
 
     const QImage image(output);
     QCOMPARE(ColourAtCentre(image, CellFigure(20)), ScreenColor(CellColourOf(ThreadMap[20])));
@@ -669,7 +669,7 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing()
     ExportFixture f;
     QVERIFY(QDir(f.dir.path()).mkdir("folder.png"));
     const QStringList before = f.Entries();
-    ExportRequest request{.output = f.dir.filePath(output),
+    ExportRequest request{.output = QFile::encodeName(f.dir.filePath(output)),
                           .size = size,
                           .transparent = options.contains("transparent"),
                           .repeat = options.contains("repeat")};
