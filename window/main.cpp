@@ -6,6 +6,7 @@
 #include "nativepath.h"
 #include "nosettings.h"
 #include "offscreenapplication.h"
+#include "privateruntimefolder.h"
 #include "productsettings.h"
 #include "qtplatformservices.h"
 #include "tform1.h"
@@ -52,9 +53,10 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
     return result;
 }
 
-// No window and no display.
+// No window and no display, and nothing written but the picture.
 int RunExport(char* program, const CommandLine& line)
 {
+    PrivateRuntimeFolder runtime;
     OffscreenApplication app(program);
     NameTheApplication();
     return ExportDesign({.output = line.exportTo, .designPath = *line.file, .size = line.size});
