@@ -125,8 +125,10 @@ int MakeThumbnail(char* program, const Arguments& arguments)
         return Fail("not a design file", arguments.input);
     case NoDesign:
         return Fail("no design in", arguments.input);
-    default:
+    case CannotDraw:
         return Fail("cannot draw", arguments.input);
+    default:
+        return Fail("the reader broke down on", arguments.input);
     }
     if (reader.bytes.isEmpty() || !WriteThumbnailFile(arguments.output, reader.bytes))
         return Fail("cannot write", arguments.output);
