@@ -9,6 +9,7 @@
 #include "privateruntimefolder.h"
 #include "productsettings.h"
 #include "qtplatformservices.h"
+#include "readabledialogs.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
     int appArgc = 1;
     char* appArgv[] = {program, nullptr};
     QApplication app(appArgc, appArgv);
+    KeepDialogsReadable();
     NameTheApplication();
     QGuiApplication::setDesktopFileName(DesktopEntryId);
     KeepNoSettings();
