@@ -11,6 +11,7 @@
 #include "qtplatformservices.h"
 #include "readabledialogs.h"
 #include "tform1.h"
+#include "windowplatform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -28,12 +29,11 @@ void NameTheApplication()
 }
 
 // The window, with the file given at start opened in it as a drop opens one.
-// Qt is given no arguments: the command line is ours alone.
+// Qt is given none of the command line, which is ours alone.
 int RunWindow(char* program, const std::optional<QByteArray>& file)
 {
-    int appArgc = 1;
-    char* appArgv[] = {program, nullptr};
-    QApplication app(appArgc, appArgv);
+    WindowPlatformArguments qtArguments(program);
+    QApplication app(qtArguments.Count(), qtArguments.Values());
     KeepDialogsReadable();
     NameTheApplication();
     QGuiApplication::setDesktopFileName(DesktopEntryId);
