@@ -17,7 +17,6 @@ import os
 import random
 import resource
 import shlex
-import signal
 import subprocess
 import sys
 import tempfile
