@@ -59,10 +59,7 @@ struct SectionValues {
         std::vector<std::optional<TColor>>(static_cast<std::size_t>(layout->count) + 1);
 
     TColor Value(int number) const { return values[number].value_or(MissingValueColor); }
-    int ReadableCount() const
-    {
-        return int(std::count(readable.begin(), readable.end(), true));
-    }
+    int ReadableCount() const { return int(std::count(readable.begin(), readable.end(), true)); }
 
     std::vector<bool> readable = std::vector<bool>(values.size());
 };

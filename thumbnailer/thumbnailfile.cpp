@@ -22,8 +22,8 @@ void LeaveNoPicture()
     if (outputFd < 0)
         return;
     // Nothing more can be tried where these fail.
-    [[maybe_unused]] const int ignored =
-        outputMadeHere ? ::unlink(outputPath) : ::ftruncate(outputFd, 0);
+    [[maybe_unused]] const int ignored = outputMadeHere ? ::unlink(outputPath)
+                                                        : ::ftruncate(outputFd, 0);
 }
 
 bool IsRegularFile(int fd)
@@ -80,8 +80,8 @@ bool WriteWhole(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
-                                       off_t(done));
+        const ssize_t count =
+            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
         if (count < 0 && errno == EINTR)
             continue;
         if (count != ssize_t(bytes.size() - done))
@@ -107,8 +107,8 @@ bool WriteThumbnailFile(const QByteArray& path, const QByteArray& png)
         outputFd = -1;
         if (written && !closed) {  // a write a network file system refused at the end
             written = false;
-            [[maybe_unused]] const int ignored =
-                outputMadeHere ? ::unlink(outputPath) : ::truncate(outputPath, 0);
+            [[maybe_unused]] const int ignored = outputMadeHere ? ::unlink(outputPath)
+                                                                : ::truncate(outputPath, 0);
         }
     });
     return written;

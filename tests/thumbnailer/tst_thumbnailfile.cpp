@@ -165,9 +165,8 @@ void TestThumbnailFile::aFileSizeLimitLeavesNoPicture()
     const QString out = Path("out.png");
     if (callerMadeIt)
         QVERIFY(QFile(out).open(QIODevice::WriteOnly));
-    const int result = UnderFileSizeLimit(rlim_t(limit), [&] {
-        return WriteThumbnailFile(QFile::encodeName(out), Picture);
-    });
+    const int result = UnderFileSizeLimit(
+        rlim_t(limit), [&] { return WriteThumbnailFile(QFile::encodeName(out), Picture); });
     QCOMPARE(result, 0);  // failed, and was not ended by SIGXFSZ
     QCOMPARE(Entries(Folder()), callerMadeIt ? QStringList{"out.png"} : QStringList());
     if (callerMadeIt)
