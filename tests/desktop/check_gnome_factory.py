@@ -37,6 +37,12 @@ def why_not():
     missing = [tool for tool in ("bwrap", SYSTEM_PYTHON) if shutil.which(tool) is None]
     if missing:
         return "missing (scripts/setup installs them): " + " ".join(missing)
+    # A container may forbid the namespaces the factory's sandbox and this test use.
+    for probe in (["bwrap", "--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc", "true"],
+                  ["unshare", "--mount", "true"]):
+        done = subprocess.run(probe, capture_output=True, text=True, timeout=60)
+        if done.returncode != 0:
+            return "%s cannot run here: %s" % (probe[0], done.stderr.strip())
     return None
 
 

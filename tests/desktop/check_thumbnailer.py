@@ -238,26 +238,31 @@ class Thumbnailer(unittest.TestCase):
             self.skipTest(why_not)
         share = tempfile.mkdtemp(dir=self.scratch.name)
         content = design_bytes("255")
-        with StuckFile(share, "braid.kumi", len(content)) as fuse:
-            for made_by_caller in (False, True):
-                with self.subTest(made_by_caller=made_by_caller):
-                    output = os.path.join(self.out_dir, "out.png")
-                    if made_by_caller:
-                        open(output, "wb").close()
-                    done, seconds = self.thumbnail(128, os.path.join(share, "braid.kumi"),
-                                                   output)
-                    self.assertEqual(done.returncode, 1, done.stderr)
-                    self.assertGreaterEqual(seconds, GIVES_UP_AFTER - 0.5)
-                    reader = fuse.wait_for_read()
-                    self.assertIsNotNone(reader, "the read did not reach the file system")
-                    fuse.answer(content)  # the read returns at last
-                    self.assertTrue(self.reaped(reader), "the reader outlived the answer")
-                    self.assertEqual(os.listdir(self.out_dir),
-                                     ["out.png"] if made_by_caller else [])
-                    if made_by_caller:
-                        self.assertEqual(os.path.getsize(output), 0)
-                        os.remove(output)
-                    fuse.hold_next_read()
+        fuse = StuckFile(share, "braid.kumi", len(content))
+        try:
+            fuse.__enter__()
+        except OSError as error:
+            self.skipTest("no FUSE file system can be mounted here: %s" % error)
+        self.addCleanup(fuse.__exit__, None, None, None)
+        for made_by_caller in (False, True):
+            with self.subTest(made_by_caller=made_by_caller):
+                output = os.path.join(self.out_dir, "out.png")
+                if made_by_caller:
+                    open(output, "wb").close()
+                done, seconds = self.thumbnail(128, os.path.join(share, "braid.kumi"),
+                                               output)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertGreaterEqual(seconds, GIVES_UP_AFTER - 0.5)
+                reader = fuse.wait_for_read()
+                self.assertIsNotNone(reader, "the read did not reach the file system")
+                fuse.answer(content)  # the read returns at last
+                self.assertTrue(self.reaped(reader), "the reader outlived the answer")
+                self.assertEqual(os.listdir(self.out_dir),
+                                 ["out.png"] if made_by_caller else [])
+                if made_by_caller:
+                    self.assertEqual(os.path.getsize(output), 0)
+                    os.remove(output)
+                fuse.hold_next_read()
 
     @staticmethod
     def reaped(pid, timeout=10):
