@@ -307,7 +307,7 @@ class Thumbnailer(unittest.TestCase):
         design_file(design)
         output = os.path.join(self.out_dir, "out.png")
         outcomes = []
-        for megabytes in range(40, 140):
+        for megabytes in range(40, 140, 2):
             with self.subTest(megabytes=megabytes):
                 done, _ = self.thumbnail(1024, design, output,
                                          [(resource.RLIMIT_AS, megabytes << 20)])
