@@ -78,6 +78,10 @@ class GnomeFactory(unittest.TestCase):
         env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": cls.tree.path("home"),
                "LANG": "C.UTF-8",
                "XDG_DATA_DIRS": "/usr/local/share:/usr/share", "GSETTINGS_BACKEND": "memory"}
+        if "ASAN_OPTIONS" in os.environ:
+            # The factory passes its environment into the sandbox, whose seccomp filter stops
+            # the leak checker (desktop_thumbnailer checks for leaks without a sandbox).
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
         done = subprocess.run([SYSTEM_PYTHON, CLIENT, *paths], env=env, capture_output=True,
                               text=True, timeout=120, preexec_fn=installed_at_usr_local,
                               stdin=subprocess.DEVNULL)
