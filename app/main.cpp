@@ -7,9 +7,12 @@
 #include "nativepath.h"
 #include "nosettings.h"
 #include "offscreenapplication.h"
+#include "privateruntimefolder.h"
 #include "productsettings.h"
 #include "qtplatformservices.h"
+#include "readabledialogs.h"
 #include "tform1.h"
+#include "windowplatform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -27,12 +30,12 @@ void NameTheApplication()
 }
 
 // The window, with the file given at start opened in it as a drop opens one.
-// Qt is given no arguments: the command line is ours alone.
+// Qt is given none of the command line, which is ours alone.
 int RunWindow(char* program, const std::optional<QByteArray>& file)
 {
-    int appArgc = 1;
-    char* appArgv[] = {program, nullptr};
-    QApplication app(appArgc, appArgv);
+    WindowPlatformArguments qtArguments(program);
+    QApplication app(qtArguments.Count(), qtArguments.Values());
+    KeepDialogsReadable();
     NameTheApplication();
     QGuiApplication::setDesktopFileName(DesktopEntryId);
     KeepNoSettings();
@@ -50,9 +53,10 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
     return app.exec();
 }
 
-// No window and no display.
+// No window and no display, and nothing written but the picture.
 int RunExport(char* program, const CommandLine& line)
 {
+    PrivateRuntimeFolder runtime;
     OffscreenApplication app(program);
     NameTheApplication();
     return ExportDesign({.output = line.exportTo,

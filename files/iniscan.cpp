@@ -55,3 +55,21 @@ bool ScanIniFile(const NativePath& path, const std::function<void(const IniLine&
     onLine(scanner.Finish());
     return true;
 }
+
+void ScanIniBytes(std::string_view bytes, const std::function<void(const IniLine&)>& onLine)
+{
+    TextDecoder decoder;
+    IniLineScanner scanner;
+    std::u16string units;
+    // In pieces, so that the units in memory stay bounded as in ScanIniFile.
+    while (!bytes.empty()) {
+        const std::size_t size = std::min(bytes.size(), ChunkSize);
+        decoder.Decode(bytes.substr(0, size), units);
+        FeedUnits(units, scanner, onLine);
+        units.clear();
+        bytes.remove_prefix(size);
+    }
+    decoder.Finish(units);
+    FeedUnits(units, scanner, onLine);
+    onLine(scanner.Finish());
+}

@@ -7,6 +7,7 @@
 #include "initext.h"
 #include "linktarget.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -60,6 +61,9 @@ struct SectionValues {
         std::vector<std::optional<TColor>>(static_cast<std::size_t>(layout->count) + 1);
 
     TColor Value(int number) const { return values[number].value_or(MissingValueColor); }
+    int ReadableCount() const { return int(std::count(readable.begin(), readable.end(), true)); }
+
+    std::vector<bool> readable = std::vector<bool>(values.size());
 };
 
 // Collects the entries of the two sections, line by line, in one pass.
@@ -93,8 +97,11 @@ private:
     static void TakeEntry(SectionValues& section, const IniLine& line)
     {
         const int number = KeyNumber(line.name, *section.layout);
-        if (number != 0 && !section.values[number])
-            section.values[number] = ParseColorValue(line.value).value_or(MissingValueColor);
+        if (number == 0 || section.values[number])
+            return;
+        const std::optional<TColor> value = ParseColorValue(line.value);
+        section.values[number] = value.value_or(MissingValueColor);
+        section.readable[number] = value.has_value();
     }
 
     SectionValues* current_ = nullptr;
@@ -142,6 +149,14 @@ std::optional<std::string> SavedContent(std::string_view oldContent, const Patte
     return WithDesign(oldContent, state);
 }
 
+void SetDesign(const PatternCollector& found, PatternState& state)
+{
+    for (int cell = 1; cell <= CellCount; ++cell)
+        state.SetCellColor(cell, found.cells.Value(cell));
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        state.SetThreadColor(thread, found.threads.Value(thread));
+}
+
 }  // namespace
 
 void ReadPatternFile(const NativePath& path, PatternState& state)
@@ -155,11 +170,19 @@ void ReadPatternFile(const NativePath& path, PatternState& state)
     }
     if (!readToTheEnd)
         found = PatternCollector{};  // a file that cannot be read to the end gives nothing
+    SetDesign(found, state);
+}
 
-    for (int cell = 1; cell <= CellCount; ++cell)
-        state.SetCellColor(cell, found.cells.Value(cell));
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        state.SetThreadColor(thread, found.threads.Value(thread));
+int ReadPatternBytes(std::string_view bytes, PatternState& state)
+{
+    PatternCollector found;
+    try {
+        ScanIniBytes(bytes, [&found](const IniLine& line) { found.Take(line); });
+    } catch (const std::exception&) {
+        found = PatternCollector{};  // out of memory, say
+    }
+    SetDesign(found, state);
+    return found.cells.ReadableCount() + found.threads.ReadableCount();
 }
 
 void WritePatternFile(const NativePath& path, const PatternState& state)

@@ -6,6 +6,8 @@
 
 #include "nativepath.h"
 
+#include <string_view>
+
 // A pattern file is INI text: section "Pattern" holds keys "Cell-1" ..
 // "Cell-63", section "Stencil" holds "Thread-1" .. "Thread-16", and each value
 // is a colour in signed decimal. The current colour is not part of it.
@@ -21,6 +23,11 @@ inline constexpr TColor MissingValueColor = 100;
 // current colour stays as it is, and no marker is brought in line with its
 // cells.
 void ReadPatternFile(const NativePath& path, PatternState& state);
+
+// Sets 'state' from the whole content of a pattern file, already read, as
+// ReadPatternFile does from the file. Returns how many of the 79 entries hold
+// a colour that could be read: 0 for bytes that hold no design.
+int ReadPatternBytes(std::string_view bytes, PatternState& state);
 
 // Stores the 79 colours of 'state' in the file at 'path' (or at the end of
 // its symbolic links), creating it if there is none. An existing file keeps

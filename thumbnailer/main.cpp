@@ -3,23 +3,29 @@
 //
 // Writes a preview of the design in INPUT to OUTPUT as a PNG of SIZE x SIZE
 // pixels, for file managers that follow the freedesktop.org thumbnail rules.
-// It runs on every file a user downloads, so it trusts none: it reads only a
-// small regular file, through the program's own bounded reader; it needs no
-// display; it writes nothing but OUTPUT, and that in one step; it gives up
-// after a few seconds whatever happens; and it leaves no OUTPUT when it cannot
-// draw a design (exit status 1, or 2 for bad arguments).
-#include "nativepath.h"
+// It runs on every file a user downloads, so it trusts none: a reader process
+// of its own reads only a small regular file, through the program's own
+// parser, and draws it without a display; this process waits for the picture
+// and gives up after a few seconds whatever the reader does. It writes
+// nothing but OUTPUT, and leaves no picture there when it cannot draw a design
+// (exit status 1, or 2 for bad arguments).
+#include "deadline.h"
 #include "offscreenapplication.h"
 #include "patternfile.h"
-#include "safeoutput.h"
+#include "privateruntimefolder.h"
+#include "readerprocess.h"
+#include "smallfile.h"
 #include "thumbnail.h"
+#include "thumbnailfile.h"
 
 #include <QBuffer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,7 +33,12 @@ constexpr unsigned GiveUpSeconds = 5;
 // The largest thumbnail the freedesktop.org sizes ask for ("xx-large").
 constexpr int LargestSize = 1024;
 // A design file is about 1.6 KB, 3.2 KB in UTF-16; a file far larger is none.
-constexpr off_t LargestDesignFile = 1 << 20;
+constexpr std::size_t LargestDesignFile = 1 << 20;
+// Far more than a PNG of LargestSize square can take.
+constexpr qsizetype LargestPng = 64 << 20;
+
+// How the reader ends.
+enum ReaderStatus { Drawn = 0, NotADesignFile = 3, NoDesign = 4, CannotDraw = 5 };
 
 struct Arguments {
     int size = 0;
@@ -56,21 +67,43 @@ std::optional<Arguments> ParseArguments(int argc, char* argv[])
     return Arguments{*size, argv[3], argv[4]};
 }
 
-// Checked before Qt starts: the reader refuses what is not a regular file too,
-// but a huge one it would read to its end.
-bool IsSmallRegularFile(const QByteArray& path)
-{
-    struct stat info {};
-    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)
-           && info.st_size <= LargestDesignFile;
-}
-
 QByteArray PngOf(const QImage& image)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") ? png : QByteArray();
+    return !image.isNull() && image.save(&buffer, "PNG") ? png : QByteArray();
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (count <= 0)
+            return false;
+        done += count;
+    }
+    return true;
+}
+
+// The reader's work: the design drawn as a PNG, written to 'resultFd'.
+int DrawInReader(char* program, const Arguments& arguments, int resultFd)
+{
+    try {
+        const std::optional<std::string> bytes =
+            ReadSmallRegularFile(arguments.input.constData(), LargestDesignFile);
+        if (!bytes)
+            return NotADesignFile;
+        PatternState state;
+        if (ReadPatternBytes(*bytes, state) == 0)
+            return NoDesign;
+        OffscreenApplication app(program);
+        const QByteArray png = PngOf(DrawThumbnail(state, arguments.size));
+        return !png.isEmpty() && WriteAll(resultFd, png) ? Drawn : CannotDraw;
+    } catch (const std::bad_alloc&) {
+        return CannotDraw;
+    }
 }
 
 int Fail(const char* what, const QByteArray& path)
@@ -79,15 +112,25 @@ int Fail(const char* what, const QByteArray& path)
     return 1;
 }
 
-int DrawAndWrite(char* program, const Arguments& arguments)
+int MakeThumbnail(char* program, const Arguments& arguments)
 {
-    OffscreenApplication app(program);
-    PatternState state;
-    ReadPatternFile(NativePath::FromBytes(arguments.input), state);
-    if (ReadsAsNoDesign(state))
+    PrivateRuntimeFolder runtime;  // for the reader's Qt
+    AtDeadline(PrivateRuntimeFolder::RemoveNow);
+    const ReaderResult reader = RunInReader(
+        [&](int resultFd) { return DrawInReader(program, arguments, resultFd); }, LargestPng);
+    switch (reader.status) {
+    case Drawn:
+        break;
+    case NotADesignFile:
+        return Fail("not a design file", arguments.input);
+    case NoDesign:
         return Fail("no design in", arguments.input);
-    const QByteArray png = PngOf(DrawThumbnail(state, arguments.size));
-    if (png.isEmpty() || !WriteFileAtomically(arguments.output, png))
+    case CannotDraw:
+        return Fail("cannot draw", arguments.input);
+    default:
+        return Fail("the reader broke down on", arguments.input);
+    }
+    if (reader.bytes.isEmpty() || !WriteThumbnailFile(arguments.output, reader.bytes))
         return Fail("cannot write", arguments.output);
     return 0;
 }
@@ -96,6 +139,9 @@ int DrawAndWrite(char* program, const Arguments& arguments)
 
 int main(int argc, char* argv[])
 {
+    // A file size limit makes a write fall short, rather than end the process
+    // with a picture half written.
+    std::signal(SIGXFSZ, SIG_IGN);
     EndAfter(GiveUpSeconds);
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
@@ -103,7 +149,5 @@ int main(int argc, char* argv[])
                      LargestSize);
         return 2;
     }
-    if (!IsSmallRegularFile(arguments->input))
-        return Fail("not a design file", arguments->input);
-    return DrawAndWrite(argv[0], *arguments);
+    return MakeThumbnail(argv[0], *arguments);
 }

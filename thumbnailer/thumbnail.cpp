@@ -2,7 +2,6 @@
 #include "thumbnail.h"
 
 #include "designpicture.h"
-#include "patternfile.h"
 #include "patternstate.h"
 
 #include <QPainter>
@@ -28,6 +27,8 @@ QImage PaintedAsTheWindow(const PatternState& state)
 {
     const QRect area = DesignPictureArea();
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())  // out of memory
+        return image;
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
@@ -37,12 +38,14 @@ QImage PaintedAsTheWindow(const PatternState& state)
 
 // A part shown smaller than the window shows it: the window's pixels shrunk
 // smoothly, so that one-pixel outlines and hatch lines stay as shades.
-void PaintShrunk(QPainter& painter, const QImage& asTheWindow, const ThumbnailPart& part)
+// False when there is no memory for it.
+bool PaintShrunk(QPainter& painter, const QImage& asTheWindow, const ThumbnailPart& part)
 {
     const QRect source = part.from.translated(-DesignPictureArea().topLeft());
-    painter.drawImage(part.to.topLeft(),
-                      asTheWindow.copy(source).scaled(part.to.size(), Qt::IgnoreAspectRatio,
-                                                      Qt::SmoothTransformation));
+    const QImage shrunk = asTheWindow.copy(source).scaled(part.to.size(), Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation);
+    painter.drawImage(part.to.topLeft(), shrunk);
+    return !shrunk.isNull();
 }
 
 // A part shown larger: painted at that scale, rather than blurred by enlarging pixels.
@@ -78,6 +81,8 @@ std::array<ThumbnailPart, 2> ThumbnailLayout(int size)
 QImage DrawThumbnail(const PatternState& state, int size)
 {
     QImage thumbnail(size, size, QImage::Format_ARGB32_Premultiplied);
+    if (thumbnail.isNull())  // out of memory
+        return {};
     thumbnail.fill(Qt::transparent);
     QPainter painter(&thumbnail);
     std::optional<QImage> asTheWindow;  // painted once, for the parts shown smaller
@@ -88,18 +93,8 @@ QImage DrawThumbnail(const PatternState& state, int size)
         }
         if (!asTheWindow)
             asTheWindow = PaintedAsTheWindow(state);
-        PaintShrunk(painter, *asTheWindow, part);
+        if (asTheWindow->isNull() || !PaintShrunk(painter, *asTheWindow, part))
+            return {};
     }
     return thumbnail;
-}
-
-bool ReadsAsNoDesign(const PatternState& state)
-{
-    for (int n = 1; n <= CellCount; ++n)
-        if (state.CellColor(n) != MissingValueColor)
-            return false;
-    for (int t = 1; t <= ThreadCount; ++t)
-        if (state.ThreadColor(t) != MissingValueColor)
-            return false;
-    return true;
 }

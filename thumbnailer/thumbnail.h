@@ -23,9 +23,6 @@ struct ThumbnailPart {
 // The diagram, then the disk, in a thumbnail of size x size pixels.
 std::array<ThumbnailPart, 2> ThumbnailLayout(int size);
 
-// The thumbnail itself, size x size pixels, drawn by the window's own painters.
+// The thumbnail itself, size x size pixels, drawn by the window's own painters;
+// a null image when there is no memory for it.
 QImage DrawThumbnail(const PatternState& state, int size);
-
-// True when no entry of the design could be read: every colour is the
-// reader's 100, which is what a file that is not a design reads as.
-bool ReadsAsNoDesign(const PatternState& state);

@@ -4,12 +4,18 @@
 PNG it writes; then gives it what a hostile download could be and checks that it
 ends at once, without an output and without leaving anything behind.
 
+Each run happens outside a desktop session (no XDG_RUNTIME_DIR), with a temporary
+folder and a home of its own that must still be empty afterwards: the thumbnailer
+writes nothing but its output.
+
 Usage: check_thumbnailer.py CMAKE BUILD_DIR
 """
 
 import configparser
+import ctypes
 import os
 import random
+import resource
 import shlex
 import subprocess
 import sys
@@ -18,11 +24,14 @@ import time
 import unittest
 
 from installlayout import APP_ID, png_size
+from stuckfuse import StuckFile
 
 CMAKE, BUILD_DIR = sys.argv[1:3]
 # Far longer than a run takes (a tenth of a second, a second under the sanitizers):
 # only a hang or a read to the end of a huge file runs into it.
 QUICKLY = 10.0
+GIVES_UP_AFTER = 5  # seconds, whatever happens
+SANITIZED = "ASAN_OPTIONS" in os.environ
 
 # Thread of each cell, cells 1..63, as the braid diagram has them.
 THREAD_OF_CELL = (None, 7, 5, 3, 1, 16, 6, 4, 2, 7, 13, 11, 9, 8, 6, 12, 10, 15, 13, 3, 1, 16,
@@ -51,6 +60,12 @@ def marker_rgb(t):
     return tuple(c // 2 for c in rgb(t))
 
 
+def design_bytes(value_of_entry):
+    lines = ["[Pattern]"] + ["Cell-%d=%s" % (n, value_of_entry) for n in range(1, 64)]
+    lines += ["[Stencil]"] + ["Thread-%d=%s" % (t, value_of_entry) for t in range(1, 17)]
+    return "".join(line + "\r\n" for line in lines).encode("ascii")
+
+
 def pixels(path):
     """The PNG's pixels as (red, green, blue, alpha) tuples, by ImageMagick."""
     raw = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], capture_output=True,
@@ -69,15 +84,19 @@ class Thumbnailer(unittest.TestCase):
         entry = configparser.ConfigParser(interpolation=None)
         entry.read(os.path.join(prefix, "share/thumbnailers/%s.thumbnailer" % APP_ID))
         cls.exec_line = entry["Thumbnailer Entry"]["Exec"]
-        # What a file manager's thumbnailer gets: no display, no Qt settings; a runtime
-        # folder of its own, as a desktop session has.
-        runtime = os.path.join(cls.scratch.name, "runtime")
-        os.mkdir(runtime, 0o700)
+        # What a file manager's thumbnailer may get: no display, no Qt settings, no
+        # runtime folder (as in GNOME's sandbox), so that Qt would make one.
+        cls.home = os.path.join(cls.scratch.name, "home")
+        cls.temporary = os.path.join(cls.scratch.name, "tmp")
+        os.mkdir(cls.home)
+        os.mkdir(cls.temporary)
         cls.env = {"PATH": os.path.join(prefix, "bin") + os.pathsep + os.environ["PATH"],
-                   "HOME": cls.scratch.name, "LANG": "C.UTF-8", "XDG_RUNTIME_DIR": runtime}
+                   "HOME": cls.home, "TMPDIR": cls.temporary, "LANG": "C.UTF-8"}
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):  # the sanitizer step's settings
             if name in os.environ:
                 cls.env[name] = os.environ[name]
+        # Readers a run leaves behind come to this process, to be waited for.
+        ctypes.CDLL(None).prctl(36, 1)  # PR_SET_CHILD_SUBREAPER
 
     @classmethod
     def tearDownClass(cls):
@@ -90,15 +109,25 @@ class Thumbnailer(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.work, name)
 
-    def thumbnail(self, size, source, output):
-        """Runs the Exec line with its fields put in, as a file manager splits it."""
-        fields = {"%s": str(size), "%i": source, "%o": output}
-        return self.run_command([fields.get(word, word) for word in shlex.split(self.exec_line)])
+    def tearDown(self):
+        self.assertEqual(os.listdir(self.temporary), [], "left in the temporary folder")
+        self.assertEqual(os.listdir(self.home), [], "left in the home folder")
 
-    def run_command(self, command):
+    def thumbnail(self, size, source, output, limits=()):
+        """Runs the Exec line with its fields put in, as a file manager splits it;
+        limits are (resource, value) pairs set for the run."""
+        fields = {"%s": str(size), "%i": source, "%o": output}
+        return self.run_command([fields.get(word, word) for word in shlex.split(self.exec_line)],
+                                limits)
+
+    def run_command(self, command, limits=()):
+        def set_limits():
+            for limit, value in limits:
+                resource.setrlimit(limit, (value, value))
         start = time.monotonic()
+        # As a caller who reads the program's output to its end.
         done = subprocess.run(command, env=self.env, capture_output=True, timeout=QUICKLY,
-                              stdin=subprocess.DEVNULL)
+                              stdin=subprocess.DEVNULL, preexec_fn=set_limits)
         return done, time.monotonic() - start
 
     def test_draws_the_design_at_each_size(self):
@@ -165,6 +194,137 @@ class Thumbnailer(unittest.TestCase):
                 self.assertEqual(done.returncode, 1, done.stderr)
                 self.assertEqual(sorted(os.listdir(self.out_dir)), ["a file", "a folder"])
                 self.assertEqual(os.listdir(os.path.join(self.out_dir, "a folder")), [])
+
+    def test_writes_into_the_file_the_caller_made(self):
+        """As tumbler does: it makes the output file, holds it open, and reads the
+        thumbnail through its own descriptor."""
+        design = self.path("braid.kumi")
+        design_file(design)
+        output = os.path.join(self.out_dir, "tumbler-Xy12Ab.png")
+        held = os.open(output, os.O_RDWR | os.O_CREAT | os.O_EXCL, 0o600)
+        try:
+            done, _ = self.thumbnail(128, design, output)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            through_held = os.pread(held, 1 << 20, 0)
+        finally:
+            os.close(held)
+        self.assertTrue(through_held.startswith(b"\x89PNG"), through_held[:16])
+        with open(output, "rb") as f:
+            self.assertEqual(f.read(), through_held)
+        self.assertEqual(os.listdir(self.out_dir), ["tumbler-Xy12Ab.png"])
+
+    def test_a_design_of_colour_100_gets_a_preview(self):
+        """Every colour 100 is what the program saves for a new name: a design like any
+        other. A file where not one colour can be read gets none."""
+        for value, preview in (("100", True), ("dark red", False)):
+            with self.subTest(value=value):
+                source = self.path("colour %s.kumi" % value)
+                with open(source, "wb") as f:
+                    f.write(design_bytes(value))
+                output = os.path.join(self.out_dir, "out.png")
+                done, _ = self.thumbnail(128, source, output)
+                self.assertEqual(done.returncode, 0 if preview else 1, done.stderr)
+                if preview:
+                    self.assertIn((100, 0, 0), {p[:3] for p in pixels(output) if p[3] == 255})
+                    os.remove(output)
+                self.assertEqual(os.listdir(self.out_dir), [])
+
+    def test_a_read_that_never_returns_ends_at_the_deadline(self):
+        """A file on a dead share: its read waits in the kernel, beyond any signal. The
+        thumbnailer still ends at its deadline, its output streams closed, and when the
+        read returns at last nothing is written."""
+        why_not = StuckFile.why_not()
+        if why_not:
+            self.skipTest(why_not)
+        share = tempfile.mkdtemp(dir=self.scratch.name)
+        content = design_bytes("255")
+        fuse = StuckFile(share, "braid.kumi", len(content))
+        try:
+            fuse.__enter__()
+        except OSError as error:
+            self.skipTest("no FUSE file system can be mounted here: %s" % error)
+        self.addCleanup(fuse.__exit__, None, None, None)
+        for made_by_caller in (False, True):
+            with self.subTest(made_by_caller=made_by_caller):
+                output = os.path.join(self.out_dir, "out.png")
+                if made_by_caller:
+                    open(output, "wb").close()
+                done, seconds = self.thumbnail(128, os.path.join(share, "braid.kumi"),
+                                               output)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertGreaterEqual(seconds, GIVES_UP_AFTER - 0.5)
+                reader = fuse.wait_for_read()
+                self.assertIsNotNone(reader, "the read did not reach the file system")
+                fuse.answer(content)  # the read returns at last
+                self.assertTrue(self.reaped(reader), "the reader outlived the answer")
+                self.assertEqual(os.listdir(self.out_dir),
+                                 ["out.png"] if made_by_caller else [])
+                if made_by_caller:
+                    self.assertEqual(os.path.getsize(output), 0)
+                    os.remove(output)
+                fuse.hold_next_read()
+
+    @staticmethod
+    def reaped(pid, timeout=10):
+        """Waits for a reader handed to this process to end; whether it ended."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                if os.waitpid(pid, os.WNOHANG)[0] == pid:
+                    return True
+            except ChildProcessError:
+                return not os.path.exists("/proc/%d" % pid)
+            time.sleep(0.05)
+        return False
+
+    def test_a_file_size_limit_leaves_no_picture(self):
+        """Under `ulimit -f` the PNG does not fit: a failure, not a half picture."""
+        design = self.path("braid.kumi")
+        design_file(design)
+        output = os.path.join(self.out_dir, "out.png")
+        for made_by_caller in (False, True):
+            for blocks in (0, 1):  # of 512 bytes; the PNG takes several
+                with self.subTest(made_by_caller=made_by_caller, blocks=blocks):
+                    if made_by_caller:
+                        open(output, "wb").close()
+                    done, _ = self.thumbnail(256, design, output,
+                                             [(resource.RLIMIT_FSIZE, blocks * 512)])
+                    self.assertEqual(done.returncode, 1, done.stderr)
+                    self.assertIn(b"cannot write", done.stderr)
+                    if made_by_caller:
+                        self.assertEqual(os.path.getsize(output), 0)
+                        os.remove(output)
+                    self.assertEqual(os.listdir(self.out_dir), [])
+
+    def test_short_of_memory_it_fails_cleanly(self):
+        """At any address space limit at which it starts at all, the thumbnailer draws
+        the whole picture or fails with status 1: it never crashes (nor does its reader)
+        and never leaves a part of a picture. Below some limit the system's loader
+        cannot even map Qt's libraries (status 127); above another, all fits."""
+        if SANITIZED:
+            self.skipTest("the sanitizers reserve far more address space than any limit here")
+        design = self.path("braid.kumi")
+        design_file(design)
+        output = os.path.join(self.out_dir, "out.png")
+        outcomes = []
+        for megabytes in range(40, 140, 2):
+            with self.subTest(megabytes=megabytes):
+                done, _ = self.thumbnail(1024, design, output,
+                                         [(resource.RLIMIT_AS, megabytes << 20)])
+                outcomes.append(done.returncode)
+                if done.returncode == 127:
+                    self.assertIn(b"error while loading shared libraries", done.stderr)
+                    self.assertNotIn(0, outcomes[:-1], "it started with less memory before")
+                    self.assertNotIn(1, outcomes[:-1], "it started with less memory before")
+                else:
+                    self.assertIn(done.returncode, (0, 1), done.stderr)
+                    self.assertNotIn(b"broke down", done.stderr)
+                if done.returncode == 0:
+                    self.assertEqual(png_size(output), (1024, 1024))
+                    os.remove(output)
+                self.assertEqual(os.listdir(self.out_dir), [])
+        self.assertIn(1, outcomes, "no limit tried made drawing fail")
+        self.assertEqual(outcomes[-1], 0)
 
     def test_bad_arguments_are_refused(self):
         design = self.path("braid.kumi")

@@ -2,8 +2,9 @@
 """Runs the real kumi16 program on a private X display and drives it as a user would.
 
 A Desktop is one throw-away X session: an Xvfb server on a free display number,
-and a temporary folder with the program's HOME, its XDG folders and a working
-folder. Everything the program sees comes from there, so a run neither reads nor
+a session bus of its own (as every desktop session has one: without it, D-Bus
+would launch one on demand and write into HOME where dbus-x11 is installed), and a
+temporary folder with the program's HOME, its XDG folders and a working folder. Everything the program sees comes from there, so a run neither reads nor
 leaves anything in the real home. The pointer and the keyboard are driven with
 xdotool (XTEST), screenshots are taken with ImageMagick's `import` and read back
 pixel by pixel.
@@ -11,7 +12,8 @@ pixel by pixel.
 Every wait polls with a deadline, and the program and the X server are started
 so that they are killed when this process ends, however it ends.
 
-Needs: python3, Xvfb, xdotool, imagemagick, x11-utils (xprop) (all in scripts/setup).
+Needs: python3, Xvfb, dbus-daemon, xdotool, imagemagick, x11-utils (xprop) (all in
+scripts/setup).
 """
 
 import ctypes
@@ -35,7 +37,7 @@ WAIT_SECONDS = 20.0      # for anything the program does in answer to the user
 TOOL_SECONDS = 20.0      # for one run of xdotool or import
 POLL_SECONDS = 0.05
 
-TOOLS = ("Xvfb", "xdotool", "import", "xprop")
+TOOLS = ("Xvfb", "dbus-daemon", "xdotool", "import", "xprop")
 
 
 class DesktopError(AssertionError):
@@ -123,6 +125,8 @@ class Desktop:
         self.display = None
         self.programs = []
         self._xvfb = None
+        self._bus = None
+        self.bus_address = None
 
     def __enter__(self):
         missing = missing_tools()
@@ -134,6 +138,7 @@ class Desktop:
         os.chmod(self.path("runtime"), 0o700)
         try:
             self._start_xvfb()
+            self._start_session_bus()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -142,6 +147,8 @@ class Desktop:
     def __exit__(self, *exc):
         for program in self.programs:
             program.stop()
+        if self._bus is not None:
+            _stop(self._bus)
         if self._xvfb is not None:
             _stop(self._xvfb)
         if self.root is not None:
@@ -152,33 +159,46 @@ class Desktop:
         return os.path.join(self.root, *parts)
 
     def _start_xvfb(self):
+        width, height = self.size
+        number = self._start_reporting(
+            "xvfb", lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
+                                "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"])
+        self.display = ":" + number
+
+    def _start_session_bus(self):
+        self.bus_address = self._start_reporting(
+            "bus", lambda fd: ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                               "--print-address=%d" % fd])
+
+    def _start_reporting(self, name, command):
+        """Starts a server that writes one line to a descriptor once it serves (its display
+        number, its address), killed when this process ends; gives that line."""
         read_end, write_end = os.pipe()
-        log = open(self.path("logs", "xvfb.log"), "wb")
+        log = open(self.path("logs", name + ".log"), "wb")
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.path("tools"),
+               "LANG": "C.UTF-8"}
         try:
-            width, height = self.size
-            self._xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
-                 "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                preexec_fn=_die_with_parent)
+            process = subprocess.Popen(command(write_end), pass_fds=(write_end,), env=env,
+                                       stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                       preexec_fn=_die_with_parent)
         finally:
             os.close(write_end)
             log.close()
-        # Xvfb writes its display number once it accepts connections.
-        number = b""
+        setattr(self, "_" + name, process)
+        line = b""
         deadline = time.monotonic() + WAIT_SECONDS
         try:
-            while not number.endswith(b"\n"):
+            while not line.endswith(b"\n"):
                 left = deadline - time.monotonic()
                 if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                    raise DesktopError("Xvfb did not start: " + self.log("xvfb.log"))
-                chunk = os.read(read_end, 16)
+                    raise DesktopError("%s did not start: %s" % (name, self.log(name + ".log")))
+                chunk = os.read(read_end, 256)
                 if not chunk:
-                    raise DesktopError("Xvfb ended at start: " + self.log("xvfb.log"))
-                number += chunk
+                    raise DesktopError("%s ended at start: %s" % (name, self.log(name + ".log")))
+                line += chunk
         finally:
             os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        return line.decode().strip()
 
     def log(self, name):
         try:
@@ -199,6 +219,7 @@ class Desktop:
             "XDG_CACHE_HOME": self.path("cache"),
             "XDG_RUNTIME_DIR": self.path("runtime"),
             "DISPLAY": self.display,
+            "DBUS_SESSION_BUS_ADDRESS": self.bus_address,
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
         }

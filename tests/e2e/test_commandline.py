@@ -82,6 +82,26 @@ class EndsWithoutAWindow(e2ecase.EndToEndCase):
         self.assertIn(done.returncode, (0, 1), done.stderr)
         self.assertNotIn(b"could not connect to display", done.stderr)
 
+    def test_export_writes_nothing_but_its_picture(self):
+        # Outside a desktop session: no runtime folder named, so Qt would make one
+        # in the temporary folder (here a folder of the test's own) or in HOME.
+        temporary = self.desktop.path("tmp")
+        os.mkdir(temporary)
+        design_file(self.desktop.path("work", "design.kumi"), self.all_threads(WHITE))
+        env = {key: value for key, value in self.desktop.program_env.items()
+               if key not in ("DISPLAY", "XDG_RUNTIME_DIR")}
+        env["TMPDIR"] = temporary
+        for out in ("out.png", "out.svg", "out.pdf"):
+            with self.subTest(out=out):
+                done = subprocess.run([e2ecase.KUMI16, "--export", out, "design.kumi"], env=env,
+                                      capture_output=True, timeout=60,
+                                      cwd=self.desktop.path("work"), stdin=subprocess.DEVNULL)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(os.listdir(temporary), [])
+                self.assertEqual(os.listdir(self.desktop.path("home")), [])
+        self.assertEqual(sorted(os.listdir(self.desktop.path("work"))),
+                         ["design.kumi", "out.pdf", "out.png", "out.svg"])
+
 
 if __name__ == "__main__":
     e2ecase.main()

@@ -51,8 +51,8 @@ private slots:
     void partsFillTheSquareWithoutOverlapping();
     void showsEveryCellAndMarkerInItsColour_data() { AddSizes(); }
     void showsEveryCellAndMarkerInItsColour();
-    void onlyAFileWithNoEntryReadsAsNoDesign_data();
-    void onlyAFileWithNoEntryReadsAsNoDesign();
+    void countsTheColoursThatCanBeRead_data();
+    void countsTheColoursThatCanBeRead();
 };
 
 void TestThumbnail::partsFillTheSquareWithoutOverlapping()
@@ -95,36 +95,41 @@ void TestThumbnail::showsEveryCellAndMarkerInItsColour()
     }
 }
 
-void TestThumbnail::onlyAFileWithNoEntryReadsAsNoDesign_data()
+void TestThumbnail::countsTheColoursThatCanBeRead_data()
 {
-    // clang-format off
-    QTest::addColumn<int>("cell");    // set to 99 unless 0
-    QTest::addColumn<int>("thread");  // set to 99 unless 0
-    QTest::addColumn<bool>("noDesign");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("readable");
 
-    QTest::newRow("all 100") << 0 << 0 << true;
-    QTest::newRow("cell 1 read") << 1 << 0 << false;
-    QTest::newRow("cell 63 read") << 63 << 0 << false;
-    QTest::newRow("thread 16 read") << 0 << 16 << false;
+    QByteArray everyEntry100 = "[Pattern]\r\n";
+    for (int n = 1; n <= CellCount; ++n)
+        everyEntry100 += "Cell-" + QByteArray::number(n) + "=100\r\n";
+    everyEntry100 += "[Stencil]\r\n";
+    for (int t = 1; t <= ThreadCount; ++t)
+        everyEntry100 += "Thread-" + QByteArray::number(t) + "=100\r\n";
+
+    // clang-format off
+    // What the program saves for a new name: every colour 100, a design like any other.
+    QTest::newRow("every entry 100")  << everyEntry100 << 79;
+    QTest::newRow("one cell")         << QByteArray("[Pattern]\nCell-63=255\n") << 1;
+    QTest::newRow("one thread")       << QByteArray("[stencil]\nthread-16 = -16777201\n") << 1;
+    QTest::newRow("a bad value")      << QByteArray("[Pattern]\nCell-1=red\nCell-2=\n") << 0;
+    QTest::newRow("another section")  << QByteArray("[Other]\nCell-1=5\n") << 0;
+    QTest::newRow("empty")            << QByteArray() << 0;
+    QTest::newRow("binary")           << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 0;
+    QTest::newRow("UTF-16")           << QByteArray("\xff\xfe[\0P\0a\0t\0t\0e\0r\0n\0]\0\n\0"
+                                                    "C\0e\0l\0l\0-\0" "1\0=\0" "7\0\n\0", 40) << 1;
     // clang-format on
 }
 
-void TestThumbnail::onlyAFileWithNoEntryReadsAsNoDesign()
+void TestThumbnail::countsTheColoursThatCanBeRead()
 {
-    QFETCH(int, cell);
-    QFETCH(int, thread);
-    QFETCH(bool, noDesign);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, readable);
     PatternState state;
-    for (int t = 1; t <= ThreadCount; ++t) {
-        state.RecolorThread(t, MissingValueColor);
-        state.SetThreadColor(t, MissingValueColor);
-    }
-    if (cell)
-        state.SetCellColor(cell, 99);
-    if (thread)
-        state.SetThreadColor(thread, 99);
-    QCOMPARE(ReadsAsNoDesign(state), noDesign);
-    QCOMPARE(ReadsAsNoDesign(PatternState()), false);  // a new, white design
+    QCOMPARE(ReadPatternBytes(std::string_view(bytes.constData(), size_t(bytes.size())), state),
+             readable);
+    if (readable == 79)
+        QCOMPARE(state.CellColor(1), MissingValueColor);
 }
 
 QTEST_MAIN(TestThumbnail)

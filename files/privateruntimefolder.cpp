@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "privateruntimefolder.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* Variable = "XDG_RUNTIME_DIR";
+
+char madeFolder[4096];
+volatile std::sig_atomic_t haveFolder = 0;
+std::string before;
+bool hadBefore = false;
+
+// What Qt takes without making anything: a folder, no link, of this user,
+// mode 0700.
+bool IsFitRuntimeFolder(const char* path)
+{
+    struct stat info {};
+    return path && *path && ::lstat(path, &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+}
+
+std::string TemporaryFolder()
+{
+    const char* tmpdir = std::getenv("TMPDIR");
+    return tmpdir && *tmpdir == '/' ? tmpdir : "/tmp";
+}
+
+}  // namespace
+
+PrivateRuntimeFolder::PrivateRuntimeFolder()
+{
+    const char* named = std::getenv(Variable);
+    if (IsFitRuntimeFolder(named) || haveFolder)
+        return;
+    const std::string pattern = TemporaryFolder() + "/kumi16-runtime-XXXXXX";
+    if (pattern.size() >= sizeof madeFolder)
+        return;
+    std::memcpy(madeFolder, pattern.c_str(), pattern.size() + 1);
+    if (!::mkdtemp(madeFolder))  // mode 0700
+        return;
+    hadBefore = named != nullptr;
+    before = named ? named : "";
+    ::setenv(Variable, madeFolder, 1);
+    haveFolder = 1;
+    made_ = true;
+}
+
+PrivateRuntimeFolder::~PrivateRuntimeFolder()
+{
+    if (!made_)
+        return;
+    RemoveNow();
+    if (hadBefore)
+        ::setenv(Variable, before.c_str(), 1);
+    else
+        ::unsetenv(Variable);
+}
+
+void PrivateRuntimeFolder::RemoveNow()
+{
+    if (haveFolder)
+        ::rmdir(madeFolder);
+    haveFolder = 0;
+}
