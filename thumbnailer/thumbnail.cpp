@@ -83,7 +83,9 @@ QImage DrawThumbnail(const PatternState& state, int size)
     QImage thumbnail(size, size, QImage::Format_ARGB32_Premultiplied);
     if (thumbnail.isNull())  // out of memory
         return {};
-    thumbnail.fill(Qt::transparent);
+    // White, as a page's preview is: on a dark file manager the black outlines,
+    // the disk's hatch and dark yarns would vanish into a transparent tile.
+    thumbnail.fill(Qt::white);
     QPainter painter(&thumbnail);
     std::optional<QImage> asTheWindow;  // painted once, for the parts shown smaller
     for (const ThumbnailPart& part : ThumbnailLayout(size)) {

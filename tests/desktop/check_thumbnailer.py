@@ -140,7 +140,7 @@ class Thumbnailer(unittest.TestCase):
                 self.assertEqual(done.returncode, 0, done.stderr)
                 self.assertEqual(png_size(output), (size, size))
                 seen = pixels(output)
-                self.assertEqual(seen[size - 1][3], 0, "the top right corner is transparent")
+                self.assertEqual(seen[size - 1], (255, 255, 255, 255), "the top right corner is white")
                 opaque = {p[:3] for p in seen if p[3] == 255}
                 for t in range(1, 17):
                     self.assertIn(rgb(t), opaque, "cells of thread %d" % t)

@@ -78,7 +78,7 @@ void TestThumbnail::showsEveryCellAndMarkerInItsColour()
     const PatternState state = EveryThreadApart();
     const QImage thumbnail = DrawThumbnail(state, size);
     QCOMPARE(thumbnail.size(), QSize(size, size));
-    QCOMPARE(qAlpha(thumbnail.pixel(size - 1, 0)), 0);  // beside the disk: transparent
+    QCOMPARE(thumbnail.pixel(size - 1, 0), qRgb(255, 255, 255));  // beside the disk: white
 
     // The middles of cells 20 (thread 1) and 34 (thread 13), and of the
     // markers of threads 1 and 9 (the disk's top and bottom).
