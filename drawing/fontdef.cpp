@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fontdef.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -14,6 +15,18 @@ QStringList FamiliesFor(const char* face)
     if (std::strcmp(face, "Courier New") == 0)
         return {"Courier New", "Liberation Mono", "DejaVu Sans Mono"};
     return {face, "Liberation Sans", "DejaVu Sans"};
+}
+
+// The first of the faces that is installed, as the one family of the font. A
+// font given several families makes Qt sort fontconfig's whole fallback list
+// for each size and script it loads, which was most of the start-up's cost.
+QString InstalledFamilyFor(const char* face)
+{
+    const QStringList families = FamiliesFor(face);
+    for (const QString& family : families)
+        if (!QFontDatabase::styles(family).isEmpty())
+            return family;
+    return families.front();  // none: fontconfig's own choice for the name
 }
 
 // The largest pixel size whose line height still fits the cell height.
@@ -33,7 +46,7 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
 QFont MakeFont(const FontDef& def)
 {
     QFont font;
-    font.setFamilies(FamiliesFor(def.face));
+    font.setFamily(InstalledFamilyFor(def.face));
     font.setBold(def.bold);
     font.setStyleHint(std::strcmp(def.face, "Courier New") == 0 ? QFont::TypeWriter
                                                                 : QFont::SansSerif);

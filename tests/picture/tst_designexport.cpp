@@ -191,7 +191,9 @@ void TestDesignExport::pngShowsTheDesignsColours()
     QFETCH(QSize, expected);
     QFETCH(bool, transparent);
     ExportFixture f;
-    QCOMPARE(f.Export({.output = QFile::encodeName(f.dir.filePath(name)), .size = size, .transparent = transparent}),
+    QCOMPARE(f.Export({.output = QFile::encodeName(f.dir.filePath(name)),
+                       .size = size,
+                       .transparent = transparent}),
              0);
 
     const QImage image(f.dir.filePath(name), "PNG");
