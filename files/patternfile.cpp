@@ -159,7 +159,7 @@ void SetDesign(const PatternCollector& found, PatternState& state)
 
 }  // namespace
 
-void ReadPatternFile(const NativePath& path, PatternState& state)
+int ReadPatternFile(const NativePath& path, PatternState& state)
 {
     PatternCollector found;
     bool readToTheEnd = false;
@@ -171,6 +171,7 @@ void ReadPatternFile(const NativePath& path, PatternState& state)
     if (!readToTheEnd)
         found = PatternCollector{};  // a file that cannot be read to the end gives nothing
     SetDesign(found, state);
+    return found.cells.ReadableCount() + found.threads.ReadableCount();
 }
 
 int ReadPatternBytes(std::string_view bytes, PatternState& state)

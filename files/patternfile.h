@@ -21,8 +21,9 @@ inline constexpr TColor MissingValueColor = 100;
 // cannot be read (no file, no section, no key, a bad value, a file that cannot
 // be read, a failure of any kind while reading) takes MissingValueColor. The
 // current colour stays as it is, and no marker is brought in line with its
-// cells.
-void ReadPatternFile(const NativePath& path, PatternState& state);
+// cells. Returns how many of the 79 entries hold a colour that could be read:
+// 0 for a file that holds no design.
+int ReadPatternFile(const NativePath& path, PatternState& state);
 
 // Sets 'state' from the whole content of a pattern file, already read, as
 // ReadPatternFile does from the file. Returns how many of the 79 entries hold

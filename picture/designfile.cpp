@@ -28,17 +28,6 @@ QString OpeningFault(const QByteArray& path)
     return regular ? QString() : QString("not a regular file");
 }
 
-bool HoldsAnyColour(const PatternState& state)
-{
-    for (int cell = 1; cell <= CellCount; ++cell)
-        if (state.CellColor(cell) != MissingValueColor)
-            return true;
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        if (state.ThreadColor(thread) != MissingValueColor)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 DesignFile ReadDesignFile(const QByteArray& path)
@@ -46,8 +35,7 @@ DesignFile ReadDesignFile(const QByteArray& path)
     if (QString fault = OpeningFault(path); !fault.isEmpty())
         return {std::nullopt, fault};
     PatternState state;
-    ReadPatternFile(NativePath::FromBytes(path), state);
-    if (!HoldsAnyColour(state))
+    if (ReadPatternFile(NativePath::FromBytes(path), state) == 0)
         return {};
     return {state, {}};
 }

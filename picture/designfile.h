@@ -18,6 +18,6 @@ struct DesignFile {
 
 // Reads the file at the exact bytes of 'path' as Open reads it. It holds no
 // design when it cannot be opened as a regular file, or when not one of its
-// colours can be read (every value the reader's MissingValueColor), as the
-// thumbnailer judges.
+// colours can be read, as the thumbnailer judges. A design saved in dark red
+// alone (MissingValueColor, as a new name is saved) is a design.
 DesignFile ReadDesignFile(const QByteArray& path);

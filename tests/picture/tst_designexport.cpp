@@ -156,6 +156,7 @@ private slots:
     void slotsLieWhereTheWindowDrawsTheMarkers();
     void fileWithoutADesignFailsTheExport_data();
     void fileWithoutADesignFailsTheExport();
+    void darkRedDesignIsADesign();
     void bookletHasAPagePerDesign();
     void repeatDrawsTheWholeCord();
     void readsTheDesignByItsExactBytes();
@@ -553,6 +554,26 @@ void TestDesignExport::fileWithoutADesignFailsTheExport()
         QCOMPARE(status, 1);
         QCOMPARE(f.Entries(), before);
     }
+}
+
+// A design saved in dark red alone, as Kumi16 saves a new name, holds colours
+// that could be read: it is exported as it is, not refused.
+void TestDesignExport::darkRedDesignIsADesign()
+{
+    QTemporaryDir dir;
+    PatternState darkRed;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        darkRed.SetCellColor(cell, MissingValueColor);
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        darkRed.SetThreadColor(thread, MissingValueColor);
+    const QString design = dir.filePath("new.kumi");
+    WritePatternFile(design, darkRed);
+    const QString output = dir.filePath("new.png");
+    QCOMPARE(ExportDesign({QFile::encodeName(output), {QFile::encodeName(design)}}), 0);
+
+    const QImage image(output);
+    QCOMPARE(ColourAtCentre(image, CellFigure(30)), QColor(100, 0, 0));
+    QCOMPARE(ColourAtCentre(image, ThreadMarkerFigure(5)), QColor(100, 0, 0));
 }
 
 // One A4 page per design, in the order given, each titled with its file's name.
