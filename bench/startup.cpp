@@ -177,7 +177,7 @@ int main(int argc, char* argv[])
         ReportInfo("peak resident memory, " + names[p] + of, Median(peaks[p]), "MB");
     }
     ReportFigure("start-up time ratio " + names[0] + " / " + names[1],
-                 Median(times[0]) / Median(times[1]), "x", Goal::AtMost, 1.25);
+                 Median(times[0]) / Median(times[1]), "x", Goal::AtMost, 1.10);
     ReportFigure("peak memory ratio " + names[0] + " / " + names[1],
                  Median(peaks[0]) / Median(peaks[1]), "x", Goal::AtMost, 1.2);
     return 0;
