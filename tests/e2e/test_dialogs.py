@@ -9,10 +9,15 @@ import subprocess
 import e2ecase
 from kumilayout import SWATCH_BOX
 
+# The machine's fonts and rules, with a cache of the test's own: a stale system cache (the
+# very fault this guards against) must neither hide the symbol face nor change the fonts.
 FONTCONFIG = """<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <cachedir>%(cache)s</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
   <alias binding="strong"><family>sans-serif</family><prefer><family>%(face)s</family></prefer></alias>
   <alias binding="strong"><family>Sans Serif</family><prefer><family>%(face)s</family></prefer></alias>
 </fontconfig>
@@ -25,7 +30,7 @@ class ReadableDialogs(e2ecase.EndToEndCase):
     def fontconfig_file(self, face):
         path = self.desktop.path("fonts-%s.conf" % face.replace(" ", "-"))
         with open(path, "w", encoding="utf-8") as f:
-            f.write(FONTCONFIG % {"face": face})
+            f.write(FONTCONFIG % {"face": face, "cache": self.desktop.path("fontconfig-cache")})
         return path
 
     def colour_dialog(self, face):
@@ -43,8 +48,10 @@ class ReadableDialogs(e2ecase.EndToEndCase):
         return (rect.width, rect.height), pixels
 
     def test_a_symbol_face_as_sans_serif_leaves_the_dialogs_readable(self):
-        installed = subprocess.run(["fc-list", ":", "family"], capture_output=True, text=True,
-                                   timeout=60).stdout.split("\n")
+        installed = subprocess.run(
+            ["fc-list", ":", "family"], capture_output=True, text=True, timeout=60,
+            env={"PATH": "/usr/bin:/bin", "FONTCONFIG_FILE": self.fontconfig_file(SYMBOL_FACE)},
+        ).stdout.split("\n")
         if SYMBOL_FACE not in installed:
             self.skipTest("the symbol face %s is not installed (fonts-urw-base35)" % SYMBOL_FACE)
         symbol_size, symbol_pixels = self.colour_dialog(SYMBOL_FACE)
