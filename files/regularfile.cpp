@@ -12,11 +12,13 @@ RegularFileReader::RegularFileReader(const NativePath& path)
     // regular file it changes nothing.
     fd_ = ::open(path.CString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
-        state_ = errno == ENOENT ? State::Missing : State::Refused;
+        error_ = errno;
+        state_ = error_ == ENOENT ? State::Missing : State::Refused;
         return;
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error_ = S_ISDIR(info.st_mode) ? EISDIR : 0;
         ::close(fd_);
         fd_ = -1;
         state_ = State::Refused;

@@ -23,6 +23,9 @@ public:
     RegularFileReader& operator=(const RegularFileReader&) = delete;
 
     State state() const { return state_; }
+    // Why it is not open: the error of opening, EISDIR for a folder; 0 for an
+    // open file and for something else that is not a regular file (a FIFO, a device).
+    int error() const { return error_; }
 
     // Reads up to 'capacity' bytes: their count, 0 at the end, -1 on a read error.
     std::int64_t Read(char* buffer, std::size_t capacity);
@@ -30,4 +33,5 @@ public:
 private:
     int fd_ = -1;
     State state_ = State::Refused;
+    int error_ = 0;
 };

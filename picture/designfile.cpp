@@ -3,12 +3,8 @@
 
 #include "nativepath.h"
 #include "patternfile.h"
+#include "regularfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -16,16 +12,11 @@ namespace {
 // Why the file cannot be read, or nothing. Opening does not wait on a FIFO.
 QString OpeningFault(const QByteArray& path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    const bool folder = S_ISDIR(info.st_mode);
-    ::close(fd);
-    if (folder)
-        return QString::fromLocal8Bit(std::strerror(EISDIR));
-    return regular ? QString() : QString("not a regular file");
+    const RegularFileReader file(NativePath::FromBytes(path));
+    if (file.state() == RegularFileReader::State::Open)
+        return {};
+    return file.error() != 0 ? QString::fromLocal8Bit(std::strerror(file.error()))
+                             : QString("not a regular file");
 }
 
 }  // namespace
