@@ -33,6 +33,17 @@ QUICKLY = 10.0
 GIVES_UP_AFTER = 5  # seconds, whatever happens
 SANITIZED = "ASAN_OPTIONS" in os.environ
 
+# The machine's fonts and rules with caches of the test's own, which a run may
+# not change: short of memory, fontconfig rewrites the caches it reads as empty.
+FONT_CONFIG = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>%s</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+"""
+
 # Thread of each cell, cells 1..63, as the braid diagram has them.
 THREAD_OF_CELL = (None, 7, 5, 3, 1, 16, 6, 4, 2, 7, 13, 11, 9, 8, 6, 12, 10, 15, 13, 3, 1, 16,
                   14, 12, 2, 7, 5, 3, 9, 8, 6, 4, 2, 15, 13, 11, 9, 16, 14, 12, 10, 15, 5, 3, 1,
@@ -64,6 +75,14 @@ def design_bytes(value_of_entry):
     lines = ["[Pattern]"] + ["Cell-%d=%s" % (n, value_of_entry) for n in range(1, 64)]
     lines += ["[Stencil]"] + ["Thread-%d=%s" % (t, value_of_entry) for t in range(1, 17)]
     return "".join(line + "\r\n" for line in lines).encode("ascii")
+
+
+def files_by_name(folder):
+    """Each file's bytes, by its name."""
+    def read(name):
+        with open(os.path.join(folder, name), "rb") as f:
+            return f.read()
+    return {name: read(name) for name in sorted(os.listdir(folder))}
 
 
 def pixels(path):
@@ -296,13 +315,28 @@ class Thumbnailer(unittest.TestCase):
                         os.remove(output)
                     self.assertEqual(os.listdir(self.out_dir), [])
 
+    def font_caches(self):
+        """Runs from now on see the machine's fonts through caches of the test's own,
+        built here; returns those caches' bytes by name."""
+        cache = self.path("fontconfig-cache")
+        config = self.path("fonts.conf")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write(FONT_CONFIG % cache)
+        self.env = dict(self.env, FONTCONFIG_FILE=config)
+        subprocess.run(["fc-cache"], env=self.env, check=True, capture_output=True, timeout=300)
+        return lambda: files_by_name(cache)
+
     def test_short_of_memory_it_fails_cleanly(self):
         """At any address space limit at which it starts at all, the thumbnailer draws
         the whole picture or fails with status 1: it never crashes (nor does its reader)
         and never leaves a part of a picture. Below some limit the system's loader
-        cannot even map Qt's libraries (status 127); above another, all fits."""
+        cannot even map Qt's libraries (status 127); above another, all fits. The
+        machine's font caches are left as they were."""
         if SANITIZED:
             self.skipTest("the sanitizers reserve far more address space than any limit here")
+        font_caches = self.font_caches()
+        caches_before = font_caches()
+        self.assertNotEqual(caches_before, {})
         design = self.path("braid.kumi")
         design_file(design)
         output = os.path.join(self.out_dir, "out.png")
@@ -325,6 +359,10 @@ class Thumbnailer(unittest.TestCase):
                 self.assertEqual(os.listdir(self.out_dir), [])
         self.assertIn(1, outcomes, "no limit tried made drawing fail")
         self.assertEqual(outcomes[-1], 0)
+        caches_after = font_caches()
+        rewritten = [name for name in set(caches_before) | set(caches_after)
+                     if caches_before.get(name) != caches_after.get(name)]
+        self.assertEqual(rewritten, [], "font caches rewritten")
 
     def test_bad_arguments_are_refused(self):
         design = self.path("braid.kumi")
