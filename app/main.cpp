@@ -3,6 +3,7 @@
 // the message loop, or an export without a window.
 #include "commandline.h"
 #include "designexport.h"
+#include "exportprocess.h"
 #include "filesizelimit.h"
 #include "nativepath.h"
 #include "nosettings.h"
@@ -53,17 +54,20 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
     return app.exec();
 }
 
-// No window and no display, and nothing written but the picture.
+// No window and no display, and nothing written but the picture. The
+// application is never destroyed: the process ends as soon as the export is done.
 int RunExport(char* program, const CommandLine& line)
 {
     PrivateRuntimeFolder runtime;
-    OffscreenApplication app(program);
-    NameTheApplication();
-    return ExportDesign({.output = line.exportTo,
-                         .designPaths = line.files,
-                         .size = line.size,
-                         .transparent = line.transparent,
-                         .repeat = line.repeat});
+    return RunExportProcess(line.exportTo, [&] {
+        new OffscreenApplication(program);
+        NameTheApplication();
+        return ExportDesign({.output = line.exportTo,
+                             .designPaths = line.files,
+                             .size = line.size,
+                             .transparent = line.transparent,
+                             .repeat = line.repeat});
+    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,8 @@ private slots:
     void exportsWithoutADisplay();
     void writesOutByteForByteWithinLimits_data();
     void writesOutByteForByteWithinLimits();
+    void shortOfMemoryItEndsWithStatusOne_data();
+    void shortOfMemoryItEndsWithStatusOne();
 };
 
 namespace {
@@ -60,6 +63,60 @@ QByteArrayList RawNames(const QString& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// The machine's fonts and rules seen through font caches of the test's own, so
+// that a run short of memory can neither spoil the machine's caches nor hide
+// that it spoilt them.
+class PrivateFontCaches {
+public:
+    PrivateFontCaches()
+    {
+        QFile config(configFile());
+        if (!config.open(QIODevice::WriteOnly))
+            return;
+        config.write(QString(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>%1</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+)")
+                         .arg(cacheFolder())
+                         .toUtf8());
+        config.close();
+        QProcess build;
+        build.setProcessEnvironment(Environment());
+        build.start("fc-cache", QStringList());
+        built_ = build.waitForFinished(300000) && build.exitCode() == 0;
+    }
+
+    bool Built() const { return built_; }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FONTCONFIG_FILE", configFile());
+        return environment;
+    }
+
+    QMap<QString, QByteArray> Files() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(cacheFolder()).entryList(QDir::Files)) {
+            QFile file(QDir(cacheFolder()).filePath(name));
+            files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
+        }
+        return files;
+    }
+
+private:
+    QString configFile() const { return folder_.filePath("fonts.conf"); }
+    QString cacheFolder() const { return folder_.filePath("cache"); }
+
+    QTemporaryDir folder_;
+    bool built_ = false;
+};
 
 }  // namespace
 
@@ -199,6 +256,81 @@ void TestExportCommand::writesOutByteForByteWithinLimits()
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), oldOut);
     }
+}
+
+void TestExportCommand::shortOfMemoryItEndsWithStatusOne_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QByteArray>("ending");        // how a whole OUT ends
+    QTest::addColumn<bool>("drawingNeedsMemory");  // so that some limit between fails it
+    QTest::newRow("png") << "out.png"
+                         << "--size 4096" << QByteArray("IEND\xae\x42\x60\x82") << true;
+    QTest::newRow("svg") << "out.svg"
+                         << "" << QByteArray("</svg>\n") << false;
+    QTest::newRow("pdf") << "out.pdf"
+                         << "" << QByteArray("%%EOF\n") << true;
+}
+
+// At any address space limit at which it starts at all, the export writes the
+// whole OUT or ends with status 1 and its own line last, leaving nothing behind
+// and the font caches as they were; never a signal. Below some limit the system's loader cannot map
+// Qt's libraries (status 127), or Qt cannot set itself up before the program runs (a signal).
+void TestExportCommand::shortOfMemoryItEndsWithStatusOne()
+{
+    QFETCH(QString, out);
+    QFETCH(QString, options);
+    QFETCH(QByteArray, ending);
+    QFETCH(bool, drawingNeedsMemory);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer holds the address space a limit would cut; the release build "
+          "runs this");
+#endif
+    const PrivateFontCaches fontCaches;
+    QVERIFY(fontCaches.Built());
+    const QMap<QString, QByteArray> cachesBefore = fontCaches.Files();
+    QVERIFY(!cachesBefore.isEmpty());
+    QList<int> ran;  // the statuses of runs that started
+    for (int megabytes = 60; megabytes <= 160; megabytes += megabytes < 120 ? 1 : 4) {
+        QTemporaryDir dir;
+        QFile design(dir.filePath("design.kumi"));
+        QVERIFY(design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size());
+        design.close();
+        const QString script = QString(R"(ulimit -v %1; exec "$0" --export %2 %3 design.kumi)")
+                                   .arg(megabytes * 1024)
+                                   .arg(out, options);
+        QProcess process;
+        QProcessEnvironment environment = fontCaches.Environment();
+        environment.insert("XDG_RUNTIME_DIR", dir.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir.path());
+        process.start("/bin/bash", {"-c", script, KUMI16_PROGRAM});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray errors = process.readAllStandardError().trimmed();
+        const QByteArray at = QByteArray::number(megabytes) + " MB: ";
+
+        if (process.exitStatus() == QProcess::CrashExit || process.exitCode() == 127) {
+            QVERIFY2(ran.isEmpty(), at + "failed to start, or a signal, after a run: " + errors);
+            continue;
+        }
+        ran << process.exitCode();
+        if (process.exitCode() == 1) {
+            QVERIFY2(errors.split('\n').last().startsWith("kumi16: cannot export to " + out.toUtf8()
+                                                          + ": "),
+                     at + errors);
+            QCOMPARE(RawNames(dir.path()), QByteArrayList{"design.kumi"});
+        } else {
+            QVERIFY2(process.exitCode() == 0, at + errors);
+            QCOMPARE(RawNames(dir.path()), (QByteArrayList{"design.kumi", out.toUtf8()}));
+            QFile written(dir.filePath(out));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY2(written.readAll().endsWith(ending), at + "OUT is cut short");
+        }
+    }
+    if (drawingNeedsMemory)
+        QVERIFY2(ran.contains(1), "no limit tried made the export fail");
+    QVERIFY2(!ran.isEmpty() && ran.last() == 0, "the largest limit was not enough");
+    QVERIFY2(fontCaches.Files() == cachesBefore, "the font caches were rewritten");
 }
 
 QTEST_GUILESS_MAIN(TestExportCommand)
