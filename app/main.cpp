@@ -5,6 +5,7 @@
 #include "designexport.h"
 #include "exportprocess.h"
 #include "filesizelimit.h"
+#include "fontconfigwarmup.h"
 #include "nativepath.h"
 #include "nosettings.h"
 #include "offscreenapplication.h"
@@ -35,7 +36,9 @@ void NameTheApplication()
 int RunWindow(char* program, const std::optional<QByteArray>& file)
 {
     WindowPlatformArguments qtArguments(program);
+    std::optional<FontConfigWarmUp> fontConfig(std::in_place);
     QApplication app(qtArguments.Count(), qtArguments.Values());
+    fontConfig.reset();  // fonts are used from here on
     KeepDialogsReadable();
     NameTheApplication();
     QGuiApplication::setDesktopFileName(DesktopEntryId);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -29,14 +30,24 @@ QString InstalledFamilyFor(const char* face)
     return families.front();  // none: fontconfig's own choice for the name
 }
 
-// The largest pixel size whose line height still fits the cell height.
+bool LineFits(QFont& font, int pixelSize, int cellHeight)
+{
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).height() <= cellHeight;
+}
+
+// The largest pixel size whose line height still fits the cell height. Each size
+// tried loads the face at that size, a font lookup of its own at start-up, so the
+// search starts where a common face's line (about 1.15 em) puts the answer.
+// Line heights grow with the size, so searching up or down from there finds it.
 int PixelSizeForCellHeight(QFont font, int cellHeight)
 {
-    int pixelSize = cellHeight;
-    for (; pixelSize > 1; --pixelSize) {
-        font.setPixelSize(pixelSize);
-        if (QFontMetrics(font).height() <= cellHeight)
-            break;
+    int pixelSize = std::clamp(cellHeight * 7 / 8, 1, std::max(cellHeight, 1));
+    if (LineFits(font, pixelSize, cellHeight)) {
+        while (pixelSize < cellHeight && LineFits(font, pixelSize + 1, cellHeight))
+            ++pixelSize;
+    } else {
+        while (pixelSize > 1 && !LineFits(font, --pixelSize, cellHeight)) {}
     }
     return pixelSize;
 }
