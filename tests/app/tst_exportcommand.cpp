@@ -47,6 +47,25 @@ Run RunKumi16(const QStringList& arguments, const QString& folder)
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
+// design.kumi in the folder.
+bool WriteDesign(const QTemporaryDir& dir)
+{
+    QFile design(dir.filePath("design.kumi"));
+    return design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size();
+}
+
+// A bash script in the folder, with "$0" the program, in the folder as the
+// session's private runtime folder; waits for its end.
+void RunScript(QProcess& process, const QString& script, const QString& folder,
+               QProcessEnvironment environment)
+{
+    environment.insert("XDG_RUNTIME_DIR", folder);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start("/bin/bash", {"-c", script, KUMI16_PROGRAM});
+    process.waitForFinished(60000);
+}
+
 // The names in a folder as the file system has them, sorted.
 QByteArrayList RawNames(const QString& folder)
 {
@@ -166,9 +185,7 @@ void TestExportCommand::exportsWithoutADisplay()
     QFETCH(QString, error);
     QFETCH(QSize, picture);
     QTemporaryDir dir;
-    QFile design(dir.filePath("design.kumi"));
-    QVERIFY(design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size());
-    design.close();
+    QVERIFY(WriteDesign(dir));
     QImage(8, 8, QImage::Format_RGB32).save(dir.filePath("photo.png"));
 
     const Run run = RunKumi16(arguments, dir.path());
@@ -231,19 +248,14 @@ void TestExportCommand::writesOutByteForByteWithinLimits()
               "runs this");
 #endif
     QTemporaryDir dir;
-    QFile design(dir.filePath("design.kumi"));
-    QVERIFY(design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size());
-    design.close();
+    QVERIFY(WriteDesign(dir));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    environment.insert("XDG_RUNTIME_DIR", dir.path());
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(dir.path());
-    process.start("/bin/bash", {"-c", script, KUMI16_PROGRAM});
-    QVERIFY(process.waitForFinished(60000));
+    RunScript(process, script, dir.path(), environment);
+    QCOMPARE(process.state(), QProcess::NotRunning);
 
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()), error);
@@ -293,19 +305,13 @@ void TestExportCommand::shortOfMemoryItEndsWithStatusOne()
     QList<int> ran;  // the statuses of runs that started
     for (int megabytes = 60; megabytes <= 160; megabytes += megabytes < 120 ? 1 : 4) {
         QTemporaryDir dir;
-        QFile design(dir.filePath("design.kumi"));
-        QVERIFY(design.open(QIODevice::WriteOnly) && design.write(Design) == Design.size());
-        design.close();
+        QVERIFY(WriteDesign(dir));
         const QString script = QString(R"(ulimit -v %1; exec "$0" --export %2 %3 design.kumi)")
                                    .arg(megabytes * 1024)
                                    .arg(out, options);
         QProcess process;
-        QProcessEnvironment environment = fontCaches.Environment();
-        environment.insert("XDG_RUNTIME_DIR", dir.path());
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(dir.path());
-        process.start("/bin/bash", {"-c", script, KUMI16_PROGRAM});
-        QVERIFY(process.waitForFinished(60000));
+        RunScript(process, script, dir.path(), fontCaches.Environment());
+        QCOMPARE(process.state(), QProcess::NotRunning);
         const QByteArray errors = process.readAllStandardError().trimmed();
         const QByteArray at = QByteArray::number(megabytes) + " MB: ";
 
