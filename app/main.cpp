@@ -57,13 +57,12 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
     return app.exec();
 }
 
-// No window and no display, and nothing written but the picture. The
-// application is never destroyed: the process ends as soon as the export is done.
+// No window and no display, and nothing written but the picture.
 int RunExport(char* program, const CommandLine& line)
 {
     PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
-        new OffscreenApplication(program);
+        OffscreenApplication::Start(program);  // the export's process ends with _exit
         NameTheApplication();
         return ExportDesign({.output = line.exportTo,
                              .designPaths = line.files,

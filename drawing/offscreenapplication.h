@@ -9,14 +9,21 @@
 // Its notes and warnings (such as "XDG_RUNTIME_DIR not set" outside a desktop
 // session) are dropped: a command-line tool's standard error holds its own one
 // line of error, and errors Qt calls critical or fatal still reach it.
+//
+// Started for the rest of the process and never destroyed: a command ends with
+// _exit once its work is done. Destroying Qt's font database first loads the
+// machine's whole font configuration, needed or not; and short of memory,
+// fontconfig then rewrites the caches it could not read as empty ones.
 class OffscreenApplication {
 public:
+    static void Start(char* program) { new OffscreenApplication(program); }
+
+private:
     explicit OffscreenApplication(char* program)
         : argv_{program, platformOption_, offscreen_, nullptr}
     {
     }
 
-private:
     static inline QtMessageHandler qtHandler_ = nullptr;
 
     static void KeepOnlyErrors(QtMsgType type, const QMessageLogContext& context,

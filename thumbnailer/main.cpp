@@ -98,12 +98,7 @@ int DrawInReader(char* program, const Arguments& arguments, int resultFd)
         PatternState state;
         if (ReadPatternBytes(*bytes, state) == 0)
             return NoDesign;
-        // Never destroyed: the reader ends with _exit once the picture is sent.
-        // Destroying Qt's font database first loads the machine's whole font
-        // configuration, which a picture without text never needs; and short of
-        // memory, fontconfig then rewrites its caches empty, so that no program
-        // sees those fonts until they are rebuilt.
-        new OffscreenApplication(program);
+        OffscreenApplication::Start(program);  // the reader ends with _exit
         const QByteArray png = PngOf(DrawThumbnail(state, arguments.size));
         return !png.isEmpty() && WriteAll(resultFd, png) ? Drawn : CannotDraw;
     } catch (const std::bad_alloc&) {
