@@ -3,10 +3,10 @@
 
 #include "englishcolournames.h"
 #include "language.h"
-#include "yarncolours.h"
+#include "russiancolournames.h"
 
 QString SheetColourName(const QColor& colour)
 {
     return LanguageInUse() == Language::English ? EnglishColourName(colour)
-                                                : YarnColourName(colour);
+                                                : RussianColourName(colour);
 }

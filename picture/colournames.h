@@ -4,6 +4,6 @@
 #include <QColor>
 #include <QString>
 
-// The name the sheet gives a thread's colour, in the language in use: the
-// nearest yarn colour in Russian, the likeliest English colour term in English.
+// The name the sheet gives a thread's colour, in the language in use, each
+// from a colour naming study of its speakers.
 QString SheetColourName(const QColor& colour);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "yarncolours.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -148,13 +148,14 @@ double ColourDifference(const LabColour& one, const LabColour& other)
     return std::sqrt(l * l + c * c + h * h + rotation * c * h);
 }
 
-QString YarnColourName(const QColor& colour)
+YarnMatch NearestYarn(const QColor& colour)
 {
     const LabColour lab = LabOf(colour);
-    const auto nearest = std::min_element(
-        std::begin(YarnColours), std::end(YarnColours), [&](const auto& one, const auto& other) {
-            return ColourDifference(lab, LabOf(QColor(one.rgb)))
-                   < ColourDifference(lab, LabOf(QColor(other.rgb)));
-        });
-    return QString::fromUtf8(nearest->name);
+    YarnMatch nearest{QString(), std::numeric_limits<double>::infinity()};
+    for (const YarnColour& yarn : YarnColours) {
+        const double difference = ColourDifference(lab, LabOf(QColor(yarn.rgb)));
+        if (difference < nearest.difference)
+            nearest = {QString::fromUtf8(yarn.name), difference};
+    }
+    return nearest;
 }

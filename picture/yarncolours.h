@@ -22,5 +22,10 @@ LabColour LabOf(const QColor& colour);
 // trained eye just sees, 2 to 3 one anybody sees side by side.
 double ColourDifference(const LabColour& one, const LabColour& other);
 
-// The name of the nearest yarn colour: "тёмно-красный", "золотистый".
-QString YarnColourName(const QColor& colour);
+// The nearest yarn colour: its name ("тёмно-красный", "золотистый") and how
+// different it looks from the colour.
+struct YarnMatch {
+    QString name;
+    double difference;
+};
+YarnMatch NearestYarn(const QColor& colour);

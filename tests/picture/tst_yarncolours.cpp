@@ -79,7 +79,7 @@ void TestYarnColours::namesTheNearestYarn()
 {
     QFETCH(QColor, colour);
     QFETCH(QString, name);
-    QCOMPARE(YarnColourName(colour), name);
+    QCOMPARE(NearestYarn(colour).name, name);
 }
 
 QTEST_GUILESS_MAIN(TestYarnColours)
