@@ -8,6 +8,11 @@
 // its window is mapped, when it has painted; the peak is taken from wait4().
 // One run of each is made first and not counted, to fill the file caches.
 // Prints each run, the medians, and the ratios A/B with their targets.
+//
+// Where valgrind is installed, each program then runs once more under its
+// callgrind tool and is ended with SIGTERM the moment its window is mapped:
+// callgrind counts the instructions all its threads ran until then, which
+// neither the machine's load nor its clock changes.
 #include "programruns.h"
 #include "report.h"
 
@@ -20,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <poll.h>
 #include <spawn.h>
@@ -72,26 +78,67 @@ public:
     // Starts 'program' and waits until a window of its process is mapped.
     Sample Run(const char* program)
     {
-        Drain();
         char* const argv[] = {const_cast<char*>(program), nullptr};
-        pid_t pid = 0;
         const Clock::time_point start = Clock::now();
-        if (const int error = posix_spawn(&pid, program, nullptr, nullptr, argv, environ))
-            Fail(std::string("cannot start ") + program + ": " + std::strerror(error));
+        const pid_t pid = Start(argv);
         const Clock::time_point mapped = WaitForMappedWindowOf(pid, program);
         const double milliseconds =
             std::chrono::duration<double, std::milli>(mapped - start).count();
 
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ::kill(pid, SIGTERM);
+        return {milliseconds, End(pid).ru_maxrss / 1024.0};
+    }
+
+    // Runs 'program' under callgrind until its window is mapped, and returns
+    // the instructions it ran.
+    double Instructions(const char* program, const std::string& outputFile)
+    {
+        const std::string output = "--callgrind-out-file=" + outputFile;
+        char* const argv[] = {const_cast<char*>("valgrind"),
+                              const_cast<char*>("-q"),
+                              const_cast<char*>("--tool=callgrind"),
+                              const_cast<char*>(output.c_str()),
+                              const_cast<char*>(program),
+                              nullptr};
+        const pid_t pid = Start(argv, true);
+        WaitForMappedWindowOf(pid, program);
+        ::kill(pid, SIGTERM);
+        End(pid);
+        return CallgrindTotal(outputFile);
+    }
+
+private:
+    pid_t Start(char* const argv[], bool searchPath = false)
+    {
+        Drain();
+        pid_t pid = 0;
+        const int error = searchPath ? posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ)
+                                     : posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ);
+        if (error)
+            Fail(std::string("cannot start ") + argv[0] + ": " + std::strerror(error));
+        return pid;
+    }
+
+    static rusage End(pid_t pid)
+    {
         int status = 0;
         rusage usage{};
         if (::wait4(pid, &status, 0, &usage) != pid)
             Fail("wait4 failed");
-        return {milliseconds, usage.ru_maxrss / 1024.0};
+        return usage;
     }
 
-private:
+    // The "totals:" line callgrind writes when the program ends.
+    static double CallgrindTotal(const std::string& file)
+    {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("totals:", 0) == 0)
+                return std::stod(line.substr(7));
+        Fail("callgrind wrote no totals to " + file);
+    }
+
     void Drain()
     {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
@@ -180,5 +227,22 @@ int main(int argc, char* argv[])
                  Median(times[0]) / Median(times[1]), "x", Goal::AtMost, 1.10);
     ReportFigure("peak memory ratio " + names[0] + " / " + names[1],
                  Median(peaks[0]) / Median(peaks[1]), "x", Goal::AtMost, 1.2);
+
+    if (std::system("valgrind --version >/dev/null 2>&1") != 0) {
+        std::printf("instructions until mapped: skipped, valgrind is not installed\n");
+        return 0;
+    }
+    const char* folder = std::getenv("TMPDIR");
+    double instructions[2];
+    for (int p = 0; p < 2; ++p) {
+        const std::string file = std::string(folder && *folder ? folder : "/tmp")
+                                 + "/bench-startup-" + names[p] + ".callgrind";
+        instructions[p] = display.Instructions(programs[p], file);
+        std::remove(file.c_str());
+        ReportInfo("instructions until mapped, all threads, " + names[p], instructions[p] / 1e6,
+                   "M");
+    }
+    ReportFigure("instructions ratio " + names[0] + " / " + names[1],
+                 instructions[0] / instructions[1], "x", Goal::AtMost, 1.10);
     return 0;
 }
