@@ -8,9 +8,9 @@
 // - the same with the sync, as the program saves.
 // Every save calls fdatasync() on the new content before it is renamed into
 // place; this program counts the calls and prints them per save.
-// For scale, the least that replacing a file of that size costs on the same
-// file system: read the old file, write a nameless new one, link it beside
-// the old one and rename it over it, in plain system calls, without a sync.
+// For scale, the least that saving a file of that size safely costs on the
+// same file system (SaveFloor), in plain system calls, without a sync, and
+// the ratio of a save to it.
 #include "patternfile.h"
 #include "report.h"
 #include "targetreporter.h"
@@ -27,6 +27,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -86,22 +87,29 @@ void Write(benchmark::State& state, bool sync)
     state.counters["syncs_per_save"] = double(syncCalls - syncsBefore) / double(state.iterations());
 }
 
-void BareReplace(benchmark::State& state)
+// The least any safe save of the file must do: read the old file whole and
+// look at its owner, mode and extended attributes, write the new content to a
+// nameless file, give it the old mode and owner, link it beside the old one
+// and rename it over it. No sync, as in WriteFileWithoutSync.
+void SaveFloor(benchmark::State& state)
 {
-    const QByteArray path = QFile::encodeName(folder->filePath("bare.kumi"));
+    const QByteArray path = QFile::encodeName(folder->filePath("floor.kumi"));
     const QByteArray temporary = path + ".new";
     const QByteArray folderPath = QFile::encodeName(folder->path());
-    WritePatternFile(folder->filePath("bare.kumi"), Design(0x102030));
+    WritePatternFile(folder->filePath("floor.kumi"), Design(0x102030));
     char old[4096];
+    char attributes[1024];
     for (auto _ : state) {
         const int in = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
         struct stat info {};
         ::fstat(in, &info);
         const ssize_t size = ::read(in, old, sizeof old);
         benchmark::DoNotOptimize(::read(in, old, sizeof old));
-        ::close(in);
-        const int out = ::open(folderPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+        benchmark::DoNotOptimize(::flistxattr(in, attributes, sizeof attributes));
+        const int out = ::open(folderPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         benchmark::DoNotOptimize(::write(out, old, static_cast<std::size_t>(size)));
+        benchmark::DoNotOptimize(::fchmod(out, info.st_mode & 07777));
+        benchmark::DoNotOptimize(::fchown(out, info.st_uid, info.st_gid));
         const std::string self = "/proc/self/fd/" + std::to_string(out);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW)
                 != 0
@@ -110,6 +118,7 @@ void BareReplace(benchmark::State& state)
             break;
         }
         ::close(out);
+        ::close(in);
     }
 }
 
@@ -161,7 +170,7 @@ int main(int argc, char* argv[])
         ->Repetitions(15)
         ->ReportAggregatesOnly(true)
         ->MinTime(0.1);
-    benchmark::RegisterBenchmark("BareReplace", BareReplace)
+    benchmark::RegisterBenchmark("SaveFloor", SaveFloor)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(15)
         ->ReportAggregatesOnly(true)
@@ -176,8 +185,12 @@ int main(int argc, char* argv[])
                  collector.medians["WriteFileWithoutSync"].microseconds, "us", Goal::Below, 50);
     ReportInfo("write a pattern file, with the disk sync (median)",
                collector.medians["WriteFileWithSync"].microseconds, "us");
-    ReportInfo("least cost of replacing such a file here, no sync (median)",
-               collector.medians["BareReplace"].microseconds, "us");
+    ReportInfo("least cost of saving such a file safely here, no sync (median)",
+               collector.medians["SaveFloor"].microseconds, "us");
+    ReportFigure("saving without the disk sync against that least cost",
+                 collector.medians["WriteFileWithoutSync"].microseconds
+                     / collector.medians["SaveFloor"].microseconds,
+                 "x", Goal::AtMost, 3);
     ReportInfo("fdatasync calls per save",
                collector.medians["WriteFileWithSync"].counters["syncs_per_save"], "");
     return 0;
