@@ -32,6 +32,7 @@ class TestPresses : public QObject {
 private slots:
     void pressRecoloursTheThreadUnderThePoint_data();
     void pressRecoloursTheThreadUnderThePoint();
+    void eachCellRecoloursItsOwnThread();
     void anyButtonAndModifierActs_data();
     void anyButtonAndModifierActs();
     void pressesElsewhereDoNothing_data();
@@ -92,6 +93,21 @@ void TestPresses::pressRecoloursTheThreadUnderThePoint()
     QTest::mousePress(f.form.windowHandle(), Qt::LeftButton, {}, f.WindowPoint(point));
     QTest::mouseRelease(f.form.windowHandle(), Qt::LeftButton, {}, f.WindowPoint(point));
     QVERIFY(OnlyThreadHas(f.form.State(), thread, Red));
+}
+
+// Every cell, pressed in its middle, recolours the thread the model gives it, in
+// a colour of its own so that a press reaching another cell's thread shows.
+void TestPresses::eachCellRecoloursItsOwnThread()
+{
+    FormFixture f;
+    for (int n = 1; n <= CellCount; ++n) {
+        const TColor colour = TColor(0x010203 * n);
+        f.form.State().SetCurrentColor(colour);
+        const QPoint middle = f.Cell(n)->mapTo(f.form.Client(), f.Cell(n)->rect().center());
+        QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, f.WindowPoint(middle));
+        QVERIFY2(OnlyThreadHas(f.form.State(), ThreadMap[n], colour),
+                 qPrintable(f.Cell(n)->objectName()));
+    }
 }
 
 void TestPresses::anyButtonAndModifierActs_data()
