@@ -153,8 +153,11 @@ void TestPresses::pressesElsewhereDoNothing_data()
     QTest::newRow("Рекомендуем магазин") << QPoint(600, 55);
     QTest::newRow("panel GroupBox1 between cells") << QPoint(12, 300);
     QTest::newRow("panel GroupBox2 caption") << QPoint(30, 5);
+    QTest::newRow("panel GroupBox5 right of the help") << QPoint(650, 30);
+    QTest::newRow("panel GroupBox3 left of the version") << QPoint(240, 490);
     QTest::newRow("help text") << QPoint(300, 28);
     QTest::newRow("version line") << QPoint(400, 488);
+    QTest::newRow("invitation before the forum link") << QPoint(300, 505);
     QTest::newRow("window background") << QPoint(231, 300);
     // clang-format on
 }
