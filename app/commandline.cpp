@@ -2,7 +2,7 @@
 #include "commandline.h"
 
 #include "language.h"
-#include "picturesize.h"
+#include "picturesides.h"
 #include "threadlength.h"
 #include "twocolourdesigns.h"
 
@@ -224,21 +224,28 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const Options& optio
     return line;
 }
 
-// "#RRGGBB,#RRGGBB": two different colours, written in full.
-std::optional<std::pair<QColor, QColor>> ColourPair(const QString& text)
+// "#RRGGBB", written in full, as the design stores a colour.
+std::optional<TColor> Colour(const QString& text)
+{
+    static const QRegularExpression rgb("^#([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})$");
+    const QRegularExpressionMatch match = rgb.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto byte = [&match](int n) { return match.captured(n).toInt(nullptr, 16); };
+    return TColor(byte(1) | byte(2) << 8 | byte(3) << 16);
+}
+
+// "#RRGGBB,#RRGGBB": two different colours.
+std::optional<std::pair<TColor, TColor>> ColourPair(const QString& text)
 {
     const QStringList parts = text.split(',');
     if (parts.size() != 2)
         return std::nullopt;
-    const auto colour = [](const QString& part) {
-        static const QRegularExpression rgb("^#[0-9A-Fa-f]{6}$");
-        return rgb.match(part).hasMatch() ? QColor(part) : QColor();
-    };
-    const QColor first = colour(parts[0]);
-    const QColor second = colour(parts[1]);
-    if (!first.isValid() || !second.isValid() || first == second)
+    const std::optional<TColor> first = Colour(parts[0]);
+    const std::optional<TColor> second = Colour(parts[1]);
+    if (!first || !second || *first == *second)
         return std::nullopt;
-    return std::pair{first, second};
+    return std::pair{*first, *second};
 }
 
 // --catalogue OUT, or --catalogue-design N OUT, with --colours or without.

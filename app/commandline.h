@@ -2,9 +2,9 @@
 #pragma once
 
 #include "language.h"
+#include "tcolor.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -35,7 +35,7 @@ struct CommandLine {
     bool repeat = false;
     bool cord = false;
     int catalogueNumber = 0;                           // N of --catalogue-design
-    std::optional<std::pair<QColor, QColor>> colours;  // --colours, first and second
+    std::optional<std::pair<TColor, TColor>> colours;  // --colours, first and second
     Language language = Language::Russian;             // --lang, or the one in use before
     QString error;                                     // one line, for a usage error
 };

@@ -14,6 +14,7 @@
 #include "productsettings.h"
 #include "qtplatformservices.h"
 #include "readabledialogs.h"
+#include "screencolor.h"
 #include "tform1.h"
 #include "twocolourcatalogue.h"
 #include "windowplatform.h"
@@ -81,7 +82,7 @@ CatalogueColours ColoursOf(const CommandLine& line)
 {
     if (!line.colours)
         return {};
-    return {line.colours->first, line.colours->second};
+    return {ScreenColor(line.colours->first), ScreenColor(line.colours->second)};
 }
 
 // The catalogue or one of its designs, as an export runs: no window, no display.

@@ -2,7 +2,7 @@
 #include "readabledialogs.h"
 
 #include "fontdef.h"
-#include "formdescription.h"
+#include "formcontrols.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,112 +1,93 @@
 // SPDX-License-Identifier: MIT
 #include "designpicture.h"
 
+#include "designlayout.h"
 #include "fontdef.h"
-#include "formdescription.h"
 #include "labeltext.h"
 #include "patternstate.h"
 #include "shapepainter.h"
 
 #include <QPainter>
 
-#include <optional>
-
 namespace {
 
-// The part of the picture a control belongs to, or nothing for the window's own.
-std::optional<DesignPart> PartOf(const ControlDef& def)
+// Paints a shape of the design whose box lies at 'origin' in the client area.
+void PaintDesignShape(QPainter& painter, const DesignShape& def, QPoint origin,
+                      const ShapeBrush& brush)
 {
-    switch (def.role) {
-    case DesignRole::Cell:
-        return DesignPart::Diagram;
-    case DesignRole::Marker:
-    case DesignRole::Disk:
-        return DesignPart::Disk;
-    case DesignRole::None:
-        break;
-    }
-    return std::nullopt;
-}
-
-// How a shape of the picture is filled: the disk as the window has it, cells and
-// markers in the design's colours.
-ShapeBrush DesignBrush(const ControlDef& def, const PatternState& state)
-{
-    if (def.role == DesignRole::Cell)
-        return ShapeBrush{state.CellColor(def.number)};
-    if (def.role == DesignRole::Marker)
-        return ShapeBrush{state.ThreadColor(def.number)};
-    return ShapeBrush{def.brush, def.brushStyle};
-}
-
-QPoint ParentOrigin(const ControlDef& def)
-{
-    for (const ControlDef& parent : FormControls())
-        if (!def.parent.isEmpty() && parent.name == def.parent)
-            return parent.box.topLeft();
-    return {};
-}
-
-QRect FigureInClientArea(const ControlDef& def)
-{
-    const QPoint origin = def.box.topLeft() + ParentOrigin(def);
-    return FigureOf(def.box.size(), def.shape).rect.translated(origin);
-}
-
-void PaintShapeControl(QPainter& painter, const ControlDef& def, const PatternState& state)
-{
-    const QPoint origin = def.box.topLeft() + ParentOrigin(def);
     painter.save();
     painter.translate(origin);
     // Hatches line up with the client area, as in the window.
-    PaintShape(painter, def.box.size(), def.shape, DesignBrush(def, state), -origin);
+    PaintShape(painter, def.box.size(), def.shape, brush, -origin);
     painter.restore();
 }
 
-void PaintLabelControl(QPainter& painter, const ControlDef& def, const QString& text)
+void PaintStartLabel(QPainter& painter, const QString& text)
 {
     painter.save();
-    painter.translate(def.box.topLeft() + ParentOrigin(def));
-    painter.setFont(MakeFont(*def.font));
+    painter.translate(StartLabel().box.topLeft());
+    painter.setFont(MakeFont(StartLabel().font));
     PaintLabelText(painter, text, clWindowText);
     painter.restore();
 }
 
-// The boxes of a part's shapes.
-QRect PartArea(DesignPart part)
+QPoint CellOrigin(const DesignShape& cell) { return cell.box.topLeft() + DiagramOrigin; }
+
+QRect FigureInClientArea(const DesignShape& def, QPoint origin)
 {
-    QRect area;
-    for (const ControlDef& def : FormControls())
-        if (def.kind == ControlKind::Shape && PartOf(def) == part)
-            area |= def.box.translated(ParentOrigin(def));
-    return area;
+    return FigureOf(def.box.size(), def.shape).rect.translated(origin);
 }
 
 // In creation order, as the window paints: "Старт" comes after the disk and the
 // markers it overlaps. Without labels, the shapes alone; 'word', where given,
 // takes the place of the label's own text.
+void PaintDisk(QPainter& painter, const PatternState& state, bool withLabels, const QString* word)
+{
+    const DesignShape& disk = DiskShape();
+    PaintDesignShape(painter, disk, disk.box.topLeft(), ShapeBrush{disk.brush, disk.brushStyle});
+    for (const DesignShape& marker : MarkerShapes())
+        PaintDesignShape(painter, marker, marker.box.topLeft(),
+                         ShapeBrush{state.ThreadColor(marker.number)});
+    if (withLabels)
+        PaintStartLabel(painter, word ? *word : StartLabel().text);
+}
+
+void PaintDiagram(QPainter& painter, const PatternState& state)
+{
+    for (const DesignShape& cell : CellShapes())
+        PaintDesignShape(painter, cell, CellOrigin(cell), ShapeBrush{state.CellColor(cell.number)});
+}
+
 void PaintPart(QPainter& painter, const PatternState& state, DesignPart part, bool withLabels,
                const QString* word = nullptr)
 {
     if (!painter.isActive())
         return;  // an image that got no memory has no painter: checked by the caller
-    for (const ControlDef& def : FormControls()) {
-        if (PartOf(def) != part)
-            continue;
-        if (def.kind == ControlKind::Shape)
-            PaintShapeControl(painter, def, state);
-        else if (withLabels)
-            PaintLabelControl(painter, def, word ? *word : def.text);
-    }
+    if (part == DesignPart::Disk)
+        PaintDisk(painter, state, withLabels, word);
+    else
+        PaintDiagram(painter, state);
 }
 
 }  // namespace
 
 QRect DesignPictureArea() { return DesignDiagramArea() | DesignDiskArea(); }
 
-QRect DesignDiagramArea() { return PartArea(DesignPart::Diagram); }
+QRect DesignDiagramArea()
+{
+    QRect area;
+    for (const DesignShape& cell : CellShapes())
+        area |= cell.box.translated(DiagramOrigin);
+    return area;
+}
 
-QRect DesignDiskArea() { return PartArea(DesignPart::Disk); }
+QRect DesignDiskArea()
+{
+    QRect area = DiskShape().box;
+    for (const DesignShape& marker : MarkerShapes())
+        area |= marker.box;
+    return area;
+}
 
 void PaintDesignPart(QPainter& painter, const PatternState& state, DesignPart part)
 {
@@ -131,16 +112,23 @@ void PaintDesignShapes(QPainter& painter, const PatternState& state)
     PaintPart(painter, state, DesignPart::Diagram, false);
 }
 
-QRect DiskFigure() { return FigureInClientArea(DiskControl()); }
+QRect DiskFigure() { return FigureInClientArea(DiskShape(), DiskShape().box.topLeft()); }
 
-QRect ThreadMarkerFigure(int thread) { return FigureInClientArea(MarkerControl(thread)); }
+QRect ThreadMarkerFigure(int thread)
+{
+    const DesignShape& marker = MarkerShape(thread);
+    return FigureInClientArea(marker, marker.box.topLeft());
+}
 
-QRect CellFigure(int cell) { return FigureInClientArea(CellControl(cell)); }
+QRect CellFigure(int cell)
+{
+    return FigureInClientArea(CellShape(cell), CellOrigin(CellShape(cell)));
+}
 
 void PaintDiagramCell(QPainter& painter, const QRect& box, TColor colour)
 {
     painter.save();
     painter.translate(box.topLeft());
-    PaintShape(painter, box.size(), CellControl(1).shape, ShapeBrush{colour});
+    PaintShape(painter, box.size(), CellShape(1).shape, ShapeBrush{colour});
     painter.restore();
 }

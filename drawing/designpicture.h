@@ -10,8 +10,9 @@ class QPainter;
 
 // The design as the window shows it, without the window around it: the braiding
 // disk with its 16 thread markers and the word "Старт", and the braid diagram of
-// 63 cells. Drawn by the window's own tables and shape painter, in the window's
-// client-area coordinates, so every picture of a design matches the window.
+// 63 cells. Drawn from the layout the window builds its shapes from
+// (designlayout.h) by the window's shape painter, in the window's client-area
+// coordinates, so every picture of a design matches the window.
 
 // The two halves of the picture, which a sheet may place and scale apart.
 enum class DesignPart { Disk, Diagram };

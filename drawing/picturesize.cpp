@@ -19,11 +19,6 @@ double ScaleForLongerSide(QRect area, int side)
 
 }  // namespace
 
-bool IsPictureSide(int longerSide)
-{
-    return longerSide >= MinPictureSide && longerSide <= MaxPictureSide;
-}
-
 QSize ExportedPictureSize(std::optional<int> longerSide)
 {
     return ExportedPictureSize(DesignPictureArea(), longerSide);

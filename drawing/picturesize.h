@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "picturesides.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -9,13 +11,8 @@
 class QPainter;
 
 // How large an exported picture is: by default the window's own scale, one
-// pixel per pixel of the window; with --size N, N pixels along the longer side,
-// from a thumbnail to a poster that still fits in memory. The command line and
-// the export take this one range.
-inline constexpr int MinPictureSide = 16;
-inline constexpr int MaxPictureSide = 8192;
-
-bool IsPictureSide(int longerSide);
+// pixel per pixel of the window; with --size N, N pixels along the longer side
+// (picturesides.h).
 
 // For a picture of 'area', a part of the window's client area: the design
 // picture (DesignPictureArea) by default.

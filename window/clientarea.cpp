@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "clientarea.h"
 
-#include "formdescription.h"
+#include "formcontrols.h"
 #include "screencolor.h"
 
 #include <QPaintEvent>

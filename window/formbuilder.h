@@ -1,23 +1,43 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include "formmenu.h"
+#include "threadmap.h"
+#include "weblinks.h"
 
+#include <array>
+#include <vector>
+
+class ClickableControl;
 class QAction;
-class QMenu;
 class QMenuBar;
 class QWidget;
-class TForm1;
+class TLabel;
+class TShape;
 
-// What the builder made, by component name.
-struct BuiltForm {
-    QHash<QString, QWidget*> controls;
-    QHash<QString, QAction*> menuItems;
-    QMenuBar* menuBar = nullptr;
-    QMenu* menu = nullptr;
+// A control that opens a web page when clicked.
+struct BuiltLink {
+    ClickableControl* control;
+    WebLink page;
 };
 
-// Creates every control of the form description in creation order on the
-// client area, then the menu, and binds each event to its handler of form.
-BuiltForm BuildForm(TForm1& form, QWidget* clientArea);
+// A menu item that does something when chosen.
+struct BuiltMenuItem {
+    QAction* item;
+    MenuAction action;
+};
+
+// What the builder made, by the role each control plays.
+struct BuiltForm {
+    std::array<TShape*, CellCount + 1> cells{};      // cells[n] is cell n
+    std::array<TShape*, ThreadCount + 1> markers{};  // markers[t] is thread t's
+    TShape* swatch = nullptr;
+    std::vector<BuiltLink> links;
+    std::vector<TLabel*> linkLabels;  // the links that are text
+    std::vector<BuiltMenuItem> menuItems;
+    QMenuBar* menuBar = nullptr;
+};
+
+// Creates every control of the form in creation order on the client area, each
+// named as the form names it, then the window's menu.
+BuiltForm BuildForm(QWidget* window, QWidget* clientArea);

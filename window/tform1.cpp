@@ -4,9 +4,8 @@
 #include "clientarea.h"
 #include "fixedframe.h"
 #include "formbuilder.h"
-#include "formdescription.h"
+#include "formcontrols.h"
 #include "frameextents.h"
-#include "tlabel.h"
 #include "tshape.h"
 
 #include <QGuiApplication>
@@ -16,17 +15,6 @@
 #include <QScreen>
 
 namespace {
-
-// A component the window's code needs; a form without it ends the program at once,
-// naming it, rather than with a crash at the first press.
-template <typename T>
-T* Component(const BuiltForm& built, const QString& name)
-{
-    T* component = qobject_cast<T*>(built.controls.value(name));
-    if (!component)
-        qFatal("The form has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return component;
-}
 
 // The pictures are read as PNG by name: QIcon::addFile() would ask every
 // image format plugin whether it knows the file, loading them all, which
@@ -54,11 +42,12 @@ TForm1::TForm1(PlatformServices& platform, QWidget* parent)
 
     clientArea_ = new ClientArea(this);
     setCentralWidget(clientArea_);
-    const BuiltForm built = BuildForm(*this, clientArea_);
+    const BuiltForm built = BuildForm(this, clientArea_);
     setMenuBar(built.menuBar);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     KeepComponents(built);
+    ConnectControls(built);
 
     state_.SetListener(this);
     FormCreate();
@@ -66,17 +55,12 @@ TForm1::TForm1(PlatformServices& platform, QWidget* parent)
 
 TForm1::~TForm1() { state_.SetListener(nullptr); }
 
-// The builder made the components; the window keeps those its code uses. Cells
-// and markers are found by their numbers in the form's table.
+// The builder made the components; the window keeps those that show the design.
 void TForm1::KeepComponents(const BuiltForm& built)
 {
-    for (int n = 1; n <= CellCount; ++n)
-        Shape[n] = Component<TShape>(built, CellControl(n).name);
-    for (int t = 1; t <= ThreadCount; ++t)
-        thread[t] = Component<TShape>(built, MarkerControl(t).name);
-    ActiveColor = Component<TShape>(built, "ActiveColor");
-    Label1 = Component<TLabel>(built, "Label1");
-    Label5 = Component<TLabel>(built, "Label5");
+    Shape = built.cells;
+    thread = built.markers;
+    ActiveColor = built.swatch;
 }
 
 // Start-up: the markers take the colours of their threads' first cells, and

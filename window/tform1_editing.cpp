@@ -5,17 +5,12 @@
 #include "platformservices.h"
 #include "tshape.h"
 
-#include <algorithm>
-
 void TForm1::RecolorThreadInCurrentColor(int t) { state_.RecolorThread(t, state_.CurrentColor()); }
 
-// The pressed cell's number is its place in Shape, as the form's table numbers it;
-// the model knows the cell's thread (the cell's Tag holds the same).
-void TForm1::RecolorThreadOfPressedCell(QObject* pressed)
+// The model knows the cell's thread (the cell's Tag holds the same).
+void TForm1::RecolorThreadOfCell(int cell)
 {
-    const auto cell = std::find(Shape.begin() + 1, Shape.end(), pressed);
-    if (cell != Shape.end())
-        state_.RecolorThreadOfCell(int(cell - Shape.begin()), state_.CurrentColor());
+    state_.RecolorThreadOfCell(cell, state_.CurrentColor());
 }
 
 // A confirmed colour becomes the current one; a cancelled dialog changes nothing.

@@ -1,48 +1,49 @@
 // SPDX-License-Identifier: MIT
-// The form's event handlers, bound by its event table (formevents.cpp). Each
-// one only says what the press, click, hover or drop does; the document commands
-// (Open, Save, Save As, dropped files) live in tform1_document.cpp.
+// What the form's controls do. Each control is connected by the role the form's
+// tables give it (formcontrols.cpp, formmenu.cpp), so that the compiler checks
+// every connection; the document commands (Open, Save, Save As, dropped files)
+// live in tform1_document.cpp.
 #include "tform1.h"
+
+#include "formbuilder.h"
+#include "tlabel.h"
+#include "tshape.h"
+
+#include <QAction>
 
 void TForm1::FormCreate() { ShowDesignAndAcceptDroppedFiles(); }
 
-// Each marker has its own handler, which knows its thread.
-void TForm1::thread1MouseDown(QObject*) { RecolorThreadInCurrentColor(1); }
-void TForm1::thread2MouseDown(QObject*) { RecolorThreadInCurrentColor(2); }
-void TForm1::thread3MouseDown(QObject*) { RecolorThreadInCurrentColor(3); }
-void TForm1::thread4MouseDown(QObject*) { RecolorThreadInCurrentColor(4); }
-void TForm1::thread5MouseDown(QObject*) { RecolorThreadInCurrentColor(5); }
-void TForm1::thread6MouseDown(QObject*) { RecolorThreadInCurrentColor(6); }
-void TForm1::thread7MouseDown(QObject*) { RecolorThreadInCurrentColor(7); }
-void TForm1::thread8MouseDown(QObject*) { RecolorThreadInCurrentColor(8); }
-void TForm1::thread9MouseDown(QObject*) { RecolorThreadInCurrentColor(9); }
-void TForm1::thread10MouseDown(QObject*) { RecolorThreadInCurrentColor(10); }
-void TForm1::thread11MouseDown(QObject*) { RecolorThreadInCurrentColor(11); }
-void TForm1::thread12MouseDown(QObject*) { RecolorThreadInCurrentColor(12); }
-void TForm1::thread13MouseDown(QObject*) { RecolorThreadInCurrentColor(13); }
-void TForm1::thread14MouseDown(QObject*) { RecolorThreadInCurrentColor(14); }
-void TForm1::thread15MouseDown(QObject*) { RecolorThreadInCurrentColor(15); }
-void TForm1::thread16MouseDown(QObject*) { RecolorThreadInCurrentColor(16); }
+// A press on a marker recolours its thread, one on a cell its cell's thread, and
+// one on the swatch asks for the current colour. Links open their pages, and a
+// link of text turns blue under the pointer; a menu item does its action.
+void TForm1::ConnectControls(const BuiltForm& built)
+{
+    for (int t = 1; t <= ThreadCount; ++t)
+        connect(thread[t], &TShape::MouseDown, this, [this, t] { RecolorThreadInCurrentColor(t); });
+    for (int n = 1; n <= CellCount; ++n)
+        connect(Shape[n], &TShape::MouseDown, this, [this, n] { RecolorThreadOfCell(n); });
+    connect(ActiveColor, &TShape::MouseDown, this, &TForm1::PickCurrentColor);
+    for (const BuiltLink& link : built.links) {
+        const WebLink page = link.page;
+        connect(link.control, &ClickableControl::Click, this, [this, page] { OpenWebPage(page); });
+    }
+    for (TLabel* label : built.linkLabels) {
+        connect(label, &TLabel::MouseEnter, this, [label] { ShowLinkAsHovered(label); });
+        connect(label, &TLabel::MouseLeave, this, [label] { ShowLinkAsNormal(label); });
+    }
+    for (const BuiltMenuItem& item : built.menuItems) {
+        const MenuAction action = item.action;
+        connect(item.item, &QAction::triggered, this, [this, action] { Choose(action); });
+    }
+}
 
-// One handler for all 63 cells.
-void TForm1::Shaphe1MouseDown(QObject* Sender) { RecolorThreadOfPressedCell(Sender); }
-
-void TForm1::ActiveColorMouseDown(QObject*) { PickCurrentColor(); }
-
-void TForm1::Label1Click(QObject*) { OpenWebPage(WebLink::HomePage); }
-void TForm1::Label5Click(QObject*) { OpenWebPage(WebLink::Forum); }
-void TForm1::Image1Click(QObject*) { OpenWebPage(WebLink::Shop); }
-void TForm1::N6Click(QObject*) { OpenWebPage(WebLink::HowToBraid); }
-void TForm1::N9Click(QObject*) { OpenWebPage(WebLink::VideoLesson); }
-
-void TForm1::Label1MouseEnter(QObject*) { ShowLinkAsHovered(Label1); }
-void TForm1::Label1MouseLeave(QObject*) { ShowLinkAsNormal(Label1); }
-void TForm1::Label5MouseEnter(QObject*) { ShowLinkAsHovered(Label5); }
-void TForm1::Label5MouseLeave(QObject*) { ShowLinkAsNormal(Label5); }
-
-void TForm1::N3Click(QObject*) { Open(); }
-void TForm1::N10Click(QObject*) { Save(); }
-void TForm1::N2Click(QObject*) { SaveAs(); }
+void TForm1::Choose(const MenuAction& action)
+{
+    if (const auto* command = std::get_if<FormCommand>(&action))
+        (this->*(*command))();
+    else if (const auto* page = std::get_if<WebLink>(&action))
+        OpenWebPage(*page);
+}
 
 // Only the first of the dropped files is opened, whatever its name.
 void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)
@@ -52,4 +53,4 @@ void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)
 }
 
 // Closes as the close box does: nothing is asked and nothing saved.
-void TForm1::N7Click(QObject*) { close(); }
+void TForm1::Exit() { close(); }

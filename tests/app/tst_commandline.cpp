@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
-#include "picturesize.h"
+#include "picturesides.h"
 
 #include <QDir>
 #include <QTest>
@@ -20,6 +20,13 @@ CommandLine Parse(const QByteArrayList& arguments)
     for (const QByteArray& argument : arguments)
         argv.push_back(argument.constData());
     return ParseCommandLine(int(argv.size()), argv.data());
+}
+
+// A colour of the design (0x00BBGGRR) as "#rrggbb".
+QString Name(TColor colour)
+{
+    return QString::asprintf("#%02x%02x%02x", colour & 0xFF, colour >> 8 & 0xFF,
+                             colour >> 16 & 0xFF);
 }
 
 }  // namespace
@@ -303,7 +310,7 @@ void TestCommandLine::catalogueTakesOutNumberAndColours()
     QCOMPARE(line.catalogueNumber, number);
     QCOMPARE(line.colours.has_value(), !colours.isEmpty());
     if (line.colours)
-        QCOMPARE(line.colours->first.name() + "," + line.colours->second.name(), colours);
+        QCOMPARE(Name(line.colours->first) + "," + Name(line.colours->second), colours);
 }
 
 void TestCommandLine::relativePathsGetTheCurrentFolder()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "designpicture.h"
-#include "formdescription.h"
+#include "formcontrols.h"
 #include "formfixture.h"
 #include "screencolor.h"
 #include "threadmap.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "designlayout.h"
 #include "fakeplatform.h"
-#include "formdescription.h"
 #include "tform1.h"
 #include "tshape.h"
 
@@ -42,8 +42,8 @@ struct FormFixture {
         return component;
     }
 
-    // Cell n and thread t's marker, by the numbers the form's table gives them.
-    TShape* Cell(int n) const { return Find<TShape>(CellControl(n).name); }
-    TShape* Marker(int t) const { return Find<TShape>(MarkerControl(t).name); }
+    // Cell n and thread t's marker, by the numbers the design's layout gives them.
+    TShape* Cell(int n) const { return Find<TShape>(CellShape(n).name); }
+    TShape* Marker(int t) const { return Find<TShape>(MarkerShape(t).name); }
     QAction* MenuItem(const QString& name) const { return Find<QAction>(name); }
 };

@@ -353,9 +353,9 @@ void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
     QVERIFY(given.HasCurrentFile());
     const TColor expected = name == "missing.kumi" ? 100 : Green;
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(given.findChild<TShape*>(CellControl(n).name)->BrushColor(), expected);
+        QCOMPARE(given.findChild<TShape*>(CellShape(n).name)->BrushColor(), expected);
     for (int t = 1; t <= ThreadCount; ++t)
-        QCOMPARE(given.findChild<TShape*>(MarkerControl(t).name)->BrushColor(), expected);
+        QCOMPARE(given.findChild<TShape*>(MarkerShape(t).name)->BrushColor(), expected);
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()

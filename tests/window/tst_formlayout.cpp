@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "formevents.h"
 #include "formfixture.h"
 #include "tgroupbox.h"
 #include "tlabel.h"
@@ -17,7 +16,7 @@ QRect WindowBox(const TForm1& form, const QWidget* control)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(const ControlDef*)
+Q_DECLARE_METATYPE(const DesignShape*)
 
 class TestFormLayout : public QObject {
     Q_OBJECT
@@ -34,7 +33,6 @@ private slots:
     void menuShowsSixCommandsAndTwoSeparators();
     void cellsAndMarkersAreNumberedAsTheirNames_data();
     void cellsAndMarkersAreNumberedAsTheirNames();
-    void everyEventNamesAControlOfTheForm();
 };
 
 void TestFormLayout::everyBoxIsWhereTheFormPutsIt_data()
@@ -214,47 +212,32 @@ void TestFormLayout::menuShowsSixCommandsAndTwoSeparators()
 }
 
 // The window, the exports and the tests find cells and markers by the numbers in
-// the form's table; the form's names must say the same, and a cell's Tag its thread.
+// the design's layout; the form's names must say the same, and a cell's Tag its thread.
 void TestFormLayout::cellsAndMarkersAreNumberedAsTheirNames_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
-    QTest::addColumn<const ControlDef*>("entry");
+    QTest::addColumn<const DesignShape*>("entry");
     QTest::addColumn<int>("tag");
-    QTest::newRow("cell 1")    << "Shape1"   << &CellControl(1)    << 7;
-    QTest::newRow("cell 20")   << "Shape20"  << &CellControl(20)   << 1;
-    QTest::newRow("cell 25")   << "Shape25"  << &CellControl(25)   << 7;
-    QTest::newRow("cell 63")   << "Shape63"  << &CellControl(63)   << 12;
-    QTest::newRow("marker 1")  << "thread1"  << &MarkerControl(1)  << 0;
-    QTest::newRow("marker 10") << "thread10" << &MarkerControl(10) << 0;
-    QTest::newRow("marker 16") << "thread16" << &MarkerControl(16) << 0;
-    QTest::newRow("disk")      << "Stanok"   << &DiskControl()     << 0;
+    QTest::newRow("cell 1")    << "Shape1"   << &CellShape(1)    << 7;
+    QTest::newRow("cell 20")   << "Shape20"  << &CellShape(20)   << 1;
+    QTest::newRow("cell 25")   << "Shape25"  << &CellShape(25)   << 7;
+    QTest::newRow("cell 63")   << "Shape63"  << &CellShape(63)   << 12;
+    QTest::newRow("marker 1")  << "thread1"  << &MarkerShape(1)  << 0;
+    QTest::newRow("marker 10") << "thread10" << &MarkerShape(10) << 0;
+    QTest::newRow("marker 16") << "thread16" << &MarkerShape(16) << 0;
+    QTest::newRow("disk")      << "Stanok"   << &DiskShape()     << 0;
     // clang-format on
 }
 
 void TestFormLayout::cellsAndMarkersAreNumberedAsTheirNames()
 {
     QFETCH(QString, name);
-    QFETCH(const ControlDef*, entry);
+    QFETCH(const DesignShape*, entry);
     QFETCH(int, tag);
     QCOMPARE(entry->name, name);
     FormFixture f;
     QCOMPARE(f.Find<TShape>(name)->Tag, tag);
-}
-
-void TestFormLayout::everyEventNamesAControlOfTheForm()
-{
-    FormFixture f;
-    QSet<QString> bound;
-    for (const EventBinding& binding : FormEvents()) {
-        QVERIFY2(f.form.findChild<QObject*>(binding.control), qPrintable(binding.control));
-        bound << binding.control;
-    }
-    // Only these controls react; the disk, the other labels and the panels do not.
-    for (const char* inert : {"Stanok", "Label2", "Label3", "Label4", "Label6", "Label7",
-                              "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5", "N1"})
-        QVERIFY(!bound.contains(inert));
-    QCOMPARE(bound.size(), 16 + 63 + 1 + 2 + 1 + 6);
 }
 
 QTEST_MAIN(TestFormLayout)

@@ -32,6 +32,7 @@ class TestPresses : public QObject {
 private slots:
     void pressRecoloursTheThreadUnderThePoint_data();
     void pressRecoloursTheThreadUnderThePoint();
+    void eachCellRecoloursItsOwnThread();
     void anyButtonAndModifierActs_data();
     void anyButtonAndModifierActs();
     void pressesElsewhereDoNothing_data();
@@ -94,6 +95,21 @@ void TestPresses::pressRecoloursTheThreadUnderThePoint()
     QVERIFY(OnlyThreadHas(f.form.State(), thread, Red));
 }
 
+// Every cell, pressed in its middle, recolours the thread the model gives it, in
+// a colour of its own so that a press reaching another cell's thread shows.
+void TestPresses::eachCellRecoloursItsOwnThread()
+{
+    FormFixture f;
+    for (int n = 1; n <= CellCount; ++n) {
+        const TColor colour = TColor(0x010203 * n);
+        f.form.State().SetCurrentColor(colour);
+        const QPoint middle = f.Cell(n)->mapTo(f.form.Client(), f.Cell(n)->rect().center());
+        QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, f.WindowPoint(middle));
+        QVERIFY2(OnlyThreadHas(f.form.State(), ThreadMap[n], colour),
+                 qPrintable(f.Cell(n)->objectName()));
+    }
+}
+
 void TestPresses::anyButtonAndModifierActs_data()
 {
     // clang-format off
@@ -137,8 +153,11 @@ void TestPresses::pressesElsewhereDoNothing_data()
     QTest::newRow("Рекомендуем магазин") << QPoint(600, 55);
     QTest::newRow("panel GroupBox1 between cells") << QPoint(12, 300);
     QTest::newRow("panel GroupBox2 caption") << QPoint(30, 5);
+    QTest::newRow("panel GroupBox5 right of the help") << QPoint(650, 30);
+    QTest::newRow("panel GroupBox3 left of the version") << QPoint(240, 490);
     QTest::newRow("help text") << QPoint(300, 28);
     QTest::newRow("version line") << QPoint(400, 488);
+    QTest::newRow("invitation before the forum link") << QPoint(300, 505);
     QTest::newRow("window background") << QPoint(231, 300);
     // clang-format on
 }

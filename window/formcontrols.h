@@ -4,6 +4,7 @@
 #include "fontdef.h"
 #include "shapefigure.h"
 #include "tcolor.h"
+#include "weblinks.h"
 
 #include <QRect>
 #include <QString>
@@ -11,15 +12,21 @@
 #include <optional>
 #include <vector>
 
-// The main window as data: every control in creation order with its settings.
-// Creation order is paint order and decides which control takes a press where
-// boxes overlap: the later one.
+// The main window as data: every control in creation order with its settings,
+// the design's shapes (designlayout.h) among the window's own panels, labels and
+// banner. Creation order is paint order and decides which control takes a press
+// where boxes overlap: the later one.
 
 enum class ControlKind { Shape, Label, Image, Panel };
 
-// What a control shows of the design: a cell of the braid diagram or a thread's
-// marker (each with its number), the disk with its "Старт", or nothing of it.
-enum class DesignRole { None, Cell, Marker, Disk };
+// What pressing or clicking a control does.
+enum class ControlRole {
+    None,
+    Cell,    // recolours its cell's thread in the current colour
+    Marker,  // recolours its thread in the current colour
+    Swatch,  // asks for the current colour
+    Link,    // opens its web page (and a link label turns blue under the pointer)
+};
 
 struct ControlDef {
     QString name;
@@ -31,10 +38,10 @@ struct ControlDef {
     Qt::BrushStyle brushStyle = Qt::SolidPattern;
     std::optional<FontDef> font = std::nullopt;  // none: the parent's
     QString text = {};
-    bool handCursor = false;
-    int tag = 0;
-    DesignRole role = DesignRole::None;
-    int number = 0;  // a cell's number (1..63) or a marker's thread (1..16)
+    int tag = 0;  // a cell's Tag: its thread
+    ControlRole role = ControlRole::None;
+    int number = 0;     // a cell's number (1..63) or a marker's thread (1..16)
+    WebLink link = {};  // a link's page
 };
 
 namespace Form {
@@ -47,17 +54,3 @@ inline const QString BannerPicture = QStringLiteral(":/assets/banner.gif");
 
 // Every control, in creation order; a panel's controls follow right after it.
 const std::vector<ControlDef>& FormControls();
-
-// The entries of cell n (1..63) and of thread t's marker (1..16), and the disk's shape.
-// A number the form does not have ends the program at once, naming it.
-const ControlDef& CellControl(int cell);
-const ControlDef& MarkerControl(int thread);
-const ControlDef& DiskControl();
-
-// The menu "Кумихимо": its drop-down items in order; "-" is a separator.
-struct MenuItemDef {
-    const char* name;
-    QString caption;
-};
-const std::vector<MenuItemDef>& MenuItems();
-inline const QString MenuTitle = QStringLiteral("Кумихимо");
