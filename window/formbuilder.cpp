@@ -80,10 +80,8 @@ void CreateMenu(BuiltForm& built, QWidget* window)
         action->setObjectName(item.name);
         built.menuItems.insert(item.name, action);
     }
-    // Each time the drop-down opens, as the items' visibility may have changed.
-    QMenu* menu = built.menu;
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { HideRedundantSeparators(*menu); });
-    HideRedundantSeparators(*menu);
+    // Once: no item of the menu is ever hidden or shown again.
+    HideRedundantSeparators(*built.menu);
 }
 
 const char* EventName(FormEvent event)
