@@ -19,7 +19,7 @@ QRect WindowBox(const TForm1& form, const QWidget* control)
     return QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size());
 }
 
-// A colour no other part of the window shows, one for each thread.
+// A colour nothing else in the window shows, one for each thread.
 TColor MarkerTestColour(int thread) { return 0x010203 * thread + 0x30; }
 
 // The box round the pixels of 'colour' within 'area' of the painted window.
@@ -129,11 +129,14 @@ void TestFormLayout::markersSitInPairsRoundTheDiskAsOnARealOne()
         f.form.State().RecolorThread(thread, MarkerTestColour(thread));
     const QImage window = f.form.Client()->grab().toImage();
     const QRect disk = WindowBox(f.form, f.Find("Stanok"));
-    const QPointF middle = PaintedBox(window, disk, ScreenColor(clSkyBlue)).center();
+    const QRectF painted = PaintedBox(window, disk, ScreenColor(clSkyBlue));
+    QVERIFY(!painted.isEmpty());
+    const QPointF middle = painted.center();
     QList<double> radii;
     for (int thread = 1; thread <= ThreadCount; ++thread) {
-        const QPointF marker =
-            PaintedBox(window, disk, ScreenColor(MarkerTestColour(thread))).center() - middle;
+        const QRectF box = PaintedBox(window, disk, ScreenColor(MarkerTestColour(thread)));
+        QVERIFY2(!box.isEmpty(), qPrintable(QString("thread %1").arg(thread)));
+        const QPointF marker = box.center() - middle;
         radii << std::hypot(marker.x(), marker.y());
         const double degrees = std::atan2(marker.x(), -marker.y()) * 180 / M_PI;
         const int pair = (thread - 1) / 2;
