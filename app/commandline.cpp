@@ -197,7 +197,6 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const Options& optio
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
         return UsageError(Tr("CommandLine", "--export needs a FILE to read the design from."));
-    line.file = words.Bytes(files.constFirst());
     for (const QString& file : files)
         line.files.push_back(words.Bytes(file));
     line.transparent = parser.isSet(options.transparent);
@@ -303,9 +302,8 @@ CommandLine WindowCommand(const QCommandLineParser& parser, const Options& optio
             return UsageError(
                 Tr("CommandLine", "--%1 goes with --export.").arg(option.names().constFirst()));
     CommandLine line;
-    const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty())
-        line.file = words.Bytes(files.constFirst());
+    for (const QString& file : parser.positionalArguments())
+        line.files.push_back(words.Bytes(file));
     return line;
 }
 

@@ -26,11 +26,12 @@ struct CommandLine {
     enum class Action { Window, Export, Catalogue, CatalogueDesign, Help, Version, UsageError };
 
     Action action = Action::Window;
-    std::optional<QByteArray> file;  // the first FILE, byte for byte as given
-    std::vector<QByteArray> files;   // every FILE, for an export
-    QByteArray exportTo;             // OUT, byte for byte as given
-    std::optional<int> size;         // N
-    std::optional<int> length;       // CM, the cord's finished length
+    // Every FILE, byte for byte as given: an export reads them all, the window
+    // opens the first.
+    std::vector<QByteArray> files;
+    QByteArray exportTo;        // OUT, byte for byte as given
+    std::optional<int> size;    // N
+    std::optional<int> length;  // CM, the cord's finished length
     bool transparent = false;
     bool repeat = false;
     bool cord = false;

@@ -36,7 +36,8 @@ void NameTheApplication()
 
 // The window, with the file given at start opened in it as a drop opens one.
 // Qt is given none of the command line, which is ours alone.
-int RunWindow(char* program, const std::optional<QByteArray>& file)
+// Only the first of the files given is opened.
+int RunWindow(char* program, const std::vector<QByteArray>& files)
 {
     WindowPlatformArguments qtArguments(program);
     std::optional<FontConfigWarmUp> fontConfig(std::in_place);
@@ -54,8 +55,8 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
 
     QtPlatformServices platform;
     TForm1 form(platform);
-    if (file)
-        form.OpenFileGivenAtStart(NativePath::FromBytes(AbsolutePath(*file)));
+    if (!files.empty())
+        form.OpenFileGivenAtStart(NativePath::FromBytes(AbsolutePath(files.front())));
     form.show();
     return app.exec();
 }
@@ -124,5 +125,5 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Window:
         break;
     }
-    return RunWindow(argv[0], line.file);
+    return RunWindow(argv[0], line.files);
 }

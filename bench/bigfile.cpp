@@ -3,7 +3,8 @@
 //
 // Opens a 100 MB file of random bytes with ReadPatternFile, five times, then
 // saves a design into it with WritePatternFile, five times, and reports the
-// times and how far the process's peak resident memory rose in each. The
+// times and how far the process's peak resident memory rose in each. Both
+// refuse the file unread, as it is far above the size of a design file. The
 // file is made at PATH (default: in the temporary folder) from a fixed seed
 // unless a file of that size is there already, and removed at the end only
 // when this program made it. For scale, it also saves five times into the
@@ -160,8 +161,8 @@ int main(int argc, char* argv[])
     });
     QFile::remove(largest);
 
-    std::printf("%s, %lld bytes, read 5 times from the page cache; %d of 79 entries took 100\n",
-                qPrintable(path), FileSize, missing);
+    std::printf("%s, %lld bytes, opened 5 times; %d of 79 entries took 100\n", qPrintable(path),
+                FileSize, missing);
     std::printf("saving into it: %s, the file %s\n", saved ? "saved" : "refused",
                 unchanged ? "unchanged" : "CHANGED");
     std::printf("saving into %lld line ends, the largest file a save changes: %s\n",
@@ -169,10 +170,10 @@ int main(int argc, char* argv[])
     if (!reading.resetWorks || !saving.resetWorks)
         std::printf(
             "NOTE: /proc/self/clear_refs refused; the growth is measured from the peak before\n");
-    ReportInfo("read 100 MB of random bytes, fastest", reading.milliseconds.front(), "ms");
-    ReportFigure("read 100 MB of random bytes (median of 5)", reading.milliseconds[2] / 1000, "s",
+    ReportInfo("open 100 MB of random bytes, fastest", reading.milliseconds.front(), "ms");
+    ReportFigure("open 100 MB of random bytes (median of 5)", reading.milliseconds[2] / 1000, "s",
                  Goal::Below, 1);
-    ReportFigure("peak memory growth while reading (largest of 5)", reading.growthMegabytes, "MB",
+    ReportFigure("peak memory growth while opening (largest of 5)", reading.growthMegabytes, "MB",
                  Goal::Below, 4);
     ReportFigure("save into the 100 MB file (median of 5)", saving.milliseconds[2] / 1000, "s",
                  Goal::Below, 1);

@@ -6,6 +6,7 @@
 #include "inplacewrite.h"
 #include "pathinfolder.h"
 #include "savelock.h"
+#include "smallfile.h"
 #include "temporaryfile.h"
 
 #include <cerrno>
@@ -60,24 +61,6 @@ Outcome ReplaceByRename(const PathInFolder& place, const FileDescriptor& old,
     if (!old.Valid() && errno == EEXIST)
         return Outcome::Retry;
     return old.Valid() && IsRefusedByThePlace(errno) ? Outcome::NotThisWay : Outcome::Failed;
-}
-
-// The whole content of the open file, or nothing when it cannot be read or
-// is larger than MaxFileSizeToChange.
-std::optional<std::string> ReadOldContent(int fd)
-{
-    std::string content;
-    char chunk[16 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 || static_cast<std::int64_t>(content.size()) + count > MaxFileSizeToChange)
-            return std::nullopt;
-        if (count == 0)
-            return content;
-        content.append(chunk, static_cast<std::size_t>(count));
-    }
 }
 
 // The way of saving over an existing file, as careful editors choose it:
@@ -138,11 +121,11 @@ Outcome SaveOnce(const PathInFolder& place, const ContentChange& change)
     if (!place.Names(file.Get()))
         return Outcome::Retry;
     TemporaryFile::RemoveLeftCopies(place, info.st_uid);
-    const std::optional<std::string> old = ReadOldContent(file.Get());
-    if (!old)
+    const SmallFile old = ReadSmallOpenFile(file.Get(), MaxFileSizeToChange);
+    if (!old.bytes)
         return Outcome::Failed;
-    const std::optional<std::string> content = change(*old);
-    return content ? SaveOverExisting(place, file, *old, *content) : Outcome::Failed;
+    const std::optional<std::string> content = change(*old.bytes);
+    return content ? SaveOverExisting(place, file, *old.bytes, *content) : Outcome::Failed;
 }
 
 }  // namespace

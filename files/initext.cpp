@@ -37,7 +37,7 @@ std::size_t LineCount(std::u16string_view units)
 // without moving every line of a large text to a new place.
 constexpr std::size_t RoomForAddedLines = 128;
 
-// Keys compare as IniName::Is compares them: ASCII letters without regard to case.
+// Keys compare as IniNameIs compares them: ASCII letters without regard to case.
 std::u16string AsciiLowerCase(std::u16string_view text)
 {
     std::u16string lower(text);
@@ -52,14 +52,11 @@ std::u16string AsciiLowerCase(std::u16string_view text)
 IniText IniText::FromBytes(std::string_view bytes)
 {
     IniText ini;
-    TextDecoder decoder;
-    std::u16string units;
-    decoder.Decode(bytes, units);
-    decoder.Finish(units);
-    ini.encoding_ = decoder.Encoding();
-    ini.leftoverByte_ = decoder.LeftoverByte();
+    const DecodedText text = DecodeText(bytes);
+    ini.encoding_ = text.encoding;
+    ini.leftoverByte_ = text.leftoverByte;
 
-    const std::u16string_view all(units);
+    const std::u16string_view all(text.units);
     ini.lines_.reserve(LineCount(all) + RoomForAddedLines);
     std::size_t lineStart = 0;
     bool sawLineEnd = false;
@@ -127,9 +124,7 @@ void IniText::SetValues(std::string_view section, const std::vector<Entry>& entr
         if (line.kind != IniLine::Kind::Entry)
             continue;
         afterLastEntry = i + 1;
-        const IniName& name = Meaning(line).name;
-        if (!name.TooLong())
-            firstLineOfKey.try_emplace(AsciiLowerCase(name.Text()), i);
+        firstLineOfKey.try_emplace(AsciiLowerCase(ReadIniLine(line.text).name), i);
     }
 
     std::vector<Line> added;
@@ -168,15 +163,8 @@ std::u16string_view IniText::Units(LineEnd end)
 
 void IniText::AddLine(std::u16string text, LineEnd end)
 {
-    const IniLine::Kind kind = Meaning(Line{text, end, IniLine::Kind::Nothing}).kind;
+    const IniLine::Kind kind = ReadIniLine(text).kind;
     lines_.push_back(Line{std::move(text), end, kind});
-}
-
-// What the scanner makes of the line; valid until the next call.
-const IniLine& IniText::Meaning(const Line& line)
-{
-    scanner_.Feed(line.text);
-    return scanner_.Finish();
 }
 
 void IniText::EndLastLine()
@@ -185,10 +173,11 @@ void IniText::EndLastLine()
         lines_.back().end = lineEnd_;
 }
 
-std::optional<std::size_t> IniText::FindSection(std::string_view section)
+std::optional<std::size_t> IniText::FindSection(std::string_view section) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == IniLine::Kind::Section && Meaning(lines_[i]).name.Is(section))
+        if (lines_[i].kind == IniLine::Kind::Section
+            && IniNameIs(ReadIniLine(lines_[i].text).name, section))
             return i;
     }
     return std::nullopt;

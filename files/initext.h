@@ -13,7 +13,7 @@
 // An INI file held in memory for changing some of its values. Everything a
 // change does not touch keeps its bytes: encoding and byte-order mark, line
 // ends, comments, blank lines, spacing, letter case, order, and sections and
-// keys of other programs. Lines are understood exactly as IniLineScanner
+// keys of other programs. Lines are understood exactly as ReadIniLine
 // understands them, so a change lands on the entry a reader would read.
 class IniText {
 public:
@@ -54,12 +54,10 @@ private:
 
     static std::u16string_view Units(LineEnd end);
     void AddLine(std::u16string text, LineEnd end);
-    const IniLine& Meaning(const Line& line);
-    std::optional<std::size_t> FindSection(std::string_view section);
+    std::optional<std::size_t> FindSection(std::string_view section) const;
 
     std::vector<Line> lines_;
     TextEncoding encoding_ = TextEncoding::Bytes;
     std::optional<char> leftoverByte_;
     LineEnd lineEnd_ = LineEnd::CRLF;
-    IniLineScanner scanner_;  // reused for every line, keeping its buffers
 };

@@ -3,9 +3,11 @@
 
 #include "colorvalue.h"
 #include "filesaving.h"
-#include "iniscan.h"
+#include "iniline.h"
 #include "initext.h"
 #include "linktarget.h"
+#include "smallfile.h"
+#include "textcoding.h"
 
 #include <algorithm>
 #include <array>
@@ -38,19 +40,19 @@ std::string KeyName(const SectionLayout& layout, int number)
 // The number a key stands for in this section, or 0 when it names no entry
 // of it. Checked against KeyName so reader and writer agree on the spelling
 // ("Cell-05" and "Cell-+5" are not "Cell-5").
-int KeyNumber(const IniName& key, const SectionLayout& layout)
+int KeyNumber(std::u16string_view key, const SectionLayout& layout)
 {
-    const std::u16string_view text = key.Text();
-    const std::size_t dash = text.rfind(u'-');
-    if (dash == text.npos || text.size() - dash > 3)
+    const std::size_t dash = key.rfind(u'-');
+    if (dash == key.npos || key.size() - dash > 3)
         return 0;
     int number = 0;
-    for (char16_t unit : text.substr(dash + 1)) {
+    for (char16_t unit : key.substr(dash + 1)) {
         if (unit < u'0' || unit > u'9')
             return 0;
         number = number * 10 + (unit - u'0');
     }
-    return number >= 1 && number <= layout.count && key.Is(KeyName(layout, number)) ? number : 0;
+    return number >= 1 && number <= layout.count && IniNameIs(key, KeyName(layout, number)) ? number
+                                                                                            : 0;
 }
 
 // The values of one section as found in a file; the first entry of a key wins.
@@ -91,11 +93,11 @@ public:
     SectionValues threads{&ThreadSection};
 
 private:
-    void OpenSection(const IniName& name)
+    void OpenSection(std::u16string_view name)
     {
         current_ = nullptr;
         for (SectionValues* section : {&cells, &threads}) {
-            if (name.Is(section->layout->section)) {
+            if (IniNameIs(name, section->layout->section)) {
                 if (!section->opened)
                     current_ = section;
                 section->opened = true;
@@ -112,7 +114,7 @@ private:
         section.values[number] = value.value_or(MissingValueColor);
         section.readable[number] = value.has_value();
         if (!value)
-            section.unreadableText[number] = line.value;
+            section.unreadableText[number] = std::u16string(line.value);
     }
 
     SectionValues* current_ = nullptr;
@@ -176,27 +178,40 @@ int SetDesign(const PatternCollector& found, PatternState& state, UnreadableValu
     return found.cells.ReadableCount() + found.threads.ReadableCount();
 }
 
+// Hands each line of the text to 'found'. CR, LF and CRLF all end a line: a
+// CRLF gives an empty line between them, which says nothing.
+void CollectLines(std::string_view bytes, PatternCollector& found)
+{
+    const DecodedText text = DecodeText(bytes);
+    std::u16string_view rest(text.units);
+    for (;;) {
+        const std::size_t end = rest.find_first_of(u"\r\n");
+        found.Take(ReadIniLine(rest.substr(0, end)));
+        if (end == rest.npos)
+            return;
+        rest.remove_prefix(end + 1);
+    }
+}
+
 }  // namespace
 
 int ReadPatternFile(const NativePath& path, PatternState& state, UnreadableValues* unreadable)
 {
-    PatternCollector found;
-    bool readToTheEnd = false;
+    std::optional<std::string> bytes;
     try {
-        readToTheEnd = ScanIniFile(path, [&found](const IniLine& line) { found.Take(line); });
+        bytes = ReadSmallRegularFile(path.CString(), LargestDesignFile).bytes;
     } catch (const std::exception&) {
-        readToTheEnd = false;  // out of memory, say
+        bytes.reset();  // out of memory, say
     }
-    if (!readToTheEnd)
-        found = PatternCollector{};  // a file that cannot be read to the end gives nothing
-    return SetDesign(found, state, unreadable);
+    return ReadPatternBytes(bytes ? std::string_view(*bytes) : std::string_view(), state,
+                            unreadable);
 }
 
 int ReadPatternBytes(std::string_view bytes, PatternState& state, UnreadableValues* unreadable)
 {
     PatternCollector found;
     try {
-        ScanIniBytes(bytes, [&found](const IniLine& line) { found.Take(line); });
+        CollectLines(bytes, found);
     } catch (const std::exception&) {
         found = PatternCollector{};  // out of memory, say
     }

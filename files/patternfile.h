@@ -31,11 +31,13 @@ using UnreadableValues = std::vector<UnreadableValue>;
 // one entry after the other through the state's setters, so a listener hears
 // of each change in that order. Never fails: an entry that is missing or
 // cannot be read (no file, no section, no key, a bad value, a file that cannot
-// be read, a failure of any kind while reading) takes MissingValueColor. The
-// current colour stays as it is, and no marker is brought in line with its
-// cells. Returns how many of the 79 entries hold a colour that could be read:
-// 0 for a file that holds no design. 'unreadable', where given, is set to the
-// entries whose value could not be read, cells before threads, each ascending.
+// be read, one larger than LargestDesignFile, a failure of any kind while
+// reading) takes MissingValueColor. The file is read whole, by the reader the
+// export and the previews use. The current colour stays as it is, and no
+// marker is brought in line with its cells. Returns how many of the 79
+// entries hold a colour that could be read: 0 for a file that holds no
+// design. 'unreadable', where given, is set to the entries whose value could
+// not be read, cells before threads, each ascending.
 int ReadPatternFile(const NativePath& path, PatternState& state,
                     UnreadableValues* unreadable = nullptr);
 

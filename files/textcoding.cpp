@@ -27,72 +27,44 @@ bool IsUtf16(TextEncoding encoding)
     return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
 }
 
+TextEncoding EncodingOf(std::string_view bytes)
+{
+    for (TextEncoding marked :
+         {TextEncoding::Utf16LE, TextEncoding::Utf16BE, TextEncoding::Utf8WithMark})
+        if (bytes.starts_with(MarkOf(marked)))
+            return marked;
+    return TextEncoding::Bytes;
+}
+
+void DecodeUtf16(std::string_view bytes, DecodedText& text)
+{
+    const bool littleEndian = text.encoding == TextEncoding::Utf16LE;
+    text.units.resize(bytes.size() / 2);
+    for (std::size_t i = 0; i < text.units.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        text.units[i] =
+            static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second);
+    }
+    if (bytes.size() % 2 != 0)
+        text.leftoverByte = bytes.back();
+}
+
 }  // namespace
 
-void TextDecoder::Decode(std::string_view bytes, std::u16string& units)
+DecodedText DecodeText(std::string_view bytes)
 {
-    if (decided_) {
-        AppendUnits(bytes, units);
-        return;
+    DecodedText text;
+    text.encoding = EncodingOf(bytes);
+    bytes.remove_prefix(MarkOf(text.encoding).size());
+    if (IsUtf16(text.encoding)) {
+        DecodeUtf16(bytes, text);
+        return text;
     }
-    start_.append(bytes);
-    if (DecideEncoding(false))
-        ReleaseStart(units);
-}
-
-void TextDecoder::Finish(std::u16string& units)
-{
-    if (!decided_ && DecideEncoding(true))
-        ReleaseStart(units);
-}
-
-void TextDecoder::ReleaseStart(std::u16string& units)
-{
-    const std::string held = std::move(start_);
-    start_ = {};
-    AppendUnits(std::string_view(held).substr(MarkOf(encoding_).size()), units);
-}
-
-bool TextDecoder::DecideEncoding(bool atEnd)
-{
-    const std::string_view start(start_);
-    for (TextEncoding marked :
-         {TextEncoding::Utf16LE, TextEncoding::Utf16BE, TextEncoding::Utf8WithMark}) {
-        const std::string_view mark = MarkOf(marked);
-        if (start.starts_with(mark)) {
-            encoding_ = marked;
-            decided_ = true;
-            return true;
-        }
-        if (!atEnd && mark.starts_with(start))
-            return false;  // too few bytes yet to tell
-    }
-    encoding_ = TextEncoding::Bytes;
-    decided_ = true;
-    return true;
-}
-
-void TextDecoder::AppendUnits(std::string_view bytes, std::u16string& units)
-{
-    if (!IsUtf16(encoding_)) {
-        const std::size_t start = units.size();
-        units.resize(start + bytes.size());
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            units[start + i] = static_cast<unsigned char>(bytes[i]);
-        return;
-    }
-    const bool littleEndian = encoding_ == TextEncoding::Utf16LE;
-    for (char byte : bytes) {
-        if (!leftover_) {
-            leftover_ = byte;
-            continue;
-        }
-        const auto first = static_cast<unsigned char>(*leftover_);
-        const auto second = static_cast<unsigned char>(byte);
-        units.push_back(
-            static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second));
-        leftover_.reset();
-    }
+    text.units.resize(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        text.units[i] = static_cast<unsigned char>(bytes[i]);
+    return text;
 }
 
 std::string EncodeText(std::u16string_view units, TextEncoding encoding)

@@ -12,29 +12,14 @@
 // 0x7F stay recognisable as "not ASCII" and encode back to the same byte.
 enum class TextEncoding { Bytes, Utf8WithMark, Utf16LE, Utf16BE };
 
-// Decodes a stream of bytes given in pieces of any size.
-class TextDecoder {
-public:
-    // Appends the units of the next bytes to 'units'.
-    void Decode(std::string_view bytes, std::u16string& units);
-    // Call after the last bytes: a text shorter than a mark is decided here.
-    void Finish(std::u16string& units);
-
-    // Known once a mark could be told apart, at the latest after Finish.
-    TextEncoding Encoding() const { return encoding_; }
-    // The last byte of a UTF-16 text with an odd number of bytes.
-    std::optional<char> LeftoverByte() const { return leftover_; }
-
-private:
-    bool DecideEncoding(bool atEnd);
-    void ReleaseStart(std::u16string& units);
-    void AppendUnits(std::string_view bytes, std::u16string& units);
-
-    bool decided_ = false;
-    std::string start_;  // the first bytes, held until the mark is known
-    TextEncoding encoding_ = TextEncoding::Bytes;
-    std::optional<char> leftover_;
+// The whole content of a file as units, and what it takes to write it back.
+struct DecodedText {
+    std::u16string units;
+    TextEncoding encoding = TextEncoding::Bytes;
+    std::optional<char> leftoverByte;  // the last byte of a UTF-16 text of odd length
 };
+
+DecodedText DecodeText(std::string_view bytes);
 
 // The bytes of 'units' in 'encoding', its byte-order mark first.
 // With Bytes or Utf8WithMark every unit must be below 0x100.

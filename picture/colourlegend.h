@@ -8,9 +8,10 @@
 
 class PatternState;
 
-// One colour the threads of a design carry, as it prints, the threads (slot
-// numbers on the disk) that carry it, ascending, and the letter that stands for
-// it where the sheet is printed without colour.
+// One colour the threads of a design carry, as it prints, the threads that
+// carry it (their numbers 1..16 in the program, ascending; DiskSlotsOfThreads
+// gives the slots they sit in on the disk), and the letter that stands for it
+// where the sheet is printed without colour.
 struct LegendEntry {
     QColor colour;
     std::vector<int> threads;

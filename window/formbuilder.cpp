@@ -98,8 +98,7 @@ void CreateMenu(BuiltForm& built, QWidget* window)
         if (!std::holds_alternative<std::monostate>(item.action))
             built.menuItems.push_back({action, item.action});
     }
-    // Each time the drop-down opens, as the items' visibility may have changed.
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { HideRedundantSeparators(*menu); });
+    // Once: no item of the menu is ever hidden or shown again.
     HideRedundantSeparators(*menu);
 }
 

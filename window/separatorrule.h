@@ -4,6 +4,6 @@
 class QMenu;
 
 // Hides the separators a drop-down does not need: those at the start or the
-// end of the visible items, and in a run of separators all but the last.
-// A hidden separator shows again once it is needed.
+// end of the visible items, and in a run of separators all but the last; shows
+// the others.
 void HideRedundantSeparators(QMenu& menu);

@@ -90,9 +90,9 @@ void TestCommandLine::windowOpensTheFirstFileByteForByte()
     QFETCH(QByteArray, file);
     const CommandLine line = Parse(arguments);
     QCOMPARE(line.action, Action::Window);
-    QCOMPARE(line.file.has_value(), !file.isEmpty());
-    if (line.file)
-        QCOMPARE(*line.file, file);
+    QCOMPARE(line.files.empty(), file.isEmpty());
+    if (!line.files.empty())
+        QCOMPARE(line.files.front(), file);
 }
 
 void TestCommandLine::exportTakesOutFileAndSize_data()
@@ -148,7 +148,8 @@ void TestCommandLine::exportTakesOutFileAndSize()
     const CommandLine line = Parse(arguments);
     QCOMPARE(line.action, Action::Export);
     QCOMPARE(line.exportTo, out);
-    QCOMPARE(line.file, std::optional<QByteArray>(file));
+    QVERIFY(!line.files.empty());
+    QCOMPARE(line.files.front(), file);
     QCOMPARE(line.size, size ? std::optional<int>(size) : std::nullopt);
     QCOMPARE(line.length, length ? std::optional<int>(length) : std::nullopt);
 }

@@ -15,8 +15,6 @@ private slots:
 
 namespace {
 
-const QString TooLong = QStringLiteral("<too long>");
-
 std::u16string_view Units(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
@@ -30,7 +28,7 @@ QString FromUnits(std::u16string_view units)
 // "nothing", "section <name>" or "entry <name> = [<value>]".
 QString Describe(const IniLine& line)
 {
-    const QString name = line.name.TooLong() ? TooLong : FromUnits(line.name.Text());
+    const QString name = FromUnits(line.name);
     switch (line.kind) {
     case IniLine::Kind::Nothing:
         return QStringLiteral("nothing");
@@ -88,8 +86,7 @@ void TestIniLine::readsOneLine_data()
     QTest::newRow("one pair only") << "Cell-1=\"\"5\"\"" << "entry Cell-1 = [\"5\"]";
     QTest::newRow("quote inside only") << "Cell-1=4\"2\"" << "entry Cell-1 = [4\"2\"]";
 
-    // Long lines: what trimming and the cut give must not depend on how much
-    // of the line is held.
+    // Long lines: trimming, the cut and the quotes over the whole line.
     const QString pad = Repeat(' ', 100000);
     QTest::newRow("long blank runs round key and value")
         << "Cell-1" + pad + "=" + pad + "7" + pad << "entry Cell-1 = [7]";
@@ -108,13 +105,10 @@ void TestIniLine::readsOneLine_data()
     QTest::newRow("long text after ]") << "[Pattern]" + Repeat('x', 100000) << "section Pattern";
     QTest::newRow("a far ] after the first changes nothing")
         << "[Pattern]" + pad + "]" << "section Pattern";
-    QTest::newRow("long name") << "[Pattern" + Repeat('x', 100000) << "section " + TooLong;
-    QTest::newRow("key of 64 units") << Repeat('k', 64) + "=1" << "entry " + Repeat('k', 64) + " = [1]";
-    QTest::newRow("key of 65 units") << Repeat('k', 65) + "=1" << "entry " + TooLong + " = [1]";
-    QTest::newRow("64 units with an inner run of blanks")
-        << "k" + Repeat(' ', 62) + "k=1" << "entry k" + Repeat(' ', 62) + "k = [1]";
-    QTest::newRow("65 units with an inner run of blanks")
-        << "k" + Repeat(' ', 63) + "k=1" << "entry " + TooLong + " = [1]";
+    QTest::newRow("long name") << "[Pattern" + Repeat('x', 100000)
+                               << "section Pattern" + Repeat('x', 100000);
+    QTest::newRow("long key with an inner run of blanks")
+        << "k" + Repeat(' ', 100000) + "k=1" << "entry k" + Repeat(' ', 100000) + "k = [1]";
     // clang-format on
 }
 
@@ -123,27 +117,7 @@ void TestIniLine::readsOneLine()
     QFETCH(QString, line);
     QFETCH(QString, meaning);
 
-    IniLineScanner fresh;
-    fresh.Feed(Units(line));
-    QCOMPARE(Describe(fresh.Finish()), meaning);
-
-    // Fed one unit at a time, or in pieces that split runs anywhere.
-    const std::u16string_view units = Units(line);
-    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{2049}}) {
-        IniLineScanner pieces;
-        for (std::size_t at = 0; at < units.size(); at += piece)
-            pieces.Feed(units.substr(at, piece));
-        QCOMPARE(Describe(pieces.Finish()), meaning);
-    }
-
-    // A scanner that has read other lines reads this one the same.
-    IniLineScanner used;
-    for (const char16_t* before : {u"[a]b]  ", u"k='v  ", u"[x", u"; c"}) {
-        used.Feed(before);
-        used.Finish();
-    }
-    used.Feed(Units(line));
-    QCOMPARE(Describe(used.Finish()), meaning);
+    QCOMPARE(Describe(ReadIniLine(Units(line))), meaning);
 }
 
 void TestIniLine::namesMatchWithoutAsciiCase_data()
@@ -168,10 +142,7 @@ void TestIniLine::namesMatchWithoutAsciiCase()
     QFETCH(QString, name);
     QFETCH(QString, wanted);
     QFETCH(bool, matches);
-    IniName read;
-    for (char16_t unit : Units(name))
-        read.Add(unit);
-    QCOMPARE(read.Is(wanted.toStdString()), matches);
+    QCOMPARE(IniNameIs(Units(name), wanted.toStdString()), matches);
 }
 
 QTEST_APPLESS_MAIN(TestIniLine)

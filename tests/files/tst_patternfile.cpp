@@ -5,6 +5,7 @@
 #include "iniline.h"
 #include "patternfile.h"
 #include "recordinglistener.h"
+#include "smallfile.h"
 #include "twodesigns.h"
 
 #include <QCryptographicHash>
@@ -27,6 +28,8 @@ class TestPatternFile : public QObject {
 private slots:
     void readsEntries_data();
     void readsEntries();
+    void readsOnlyAFileWithinTheSizeLimit_data();
+    void readsOnlyAFileWithinTheSizeLimit();
     void unreadablePathsGiveTheMissingColour_data();
     void unreadablePathsGiveTheMissingColour();
     void readerTellsOfEachEntryInKeyOrder();
@@ -183,15 +186,16 @@ void TestPatternFile::readsEntries_data()
         << QByteArray("[Settings]\nCell-1=1\nWidth=3\n") << "" << QStringList();
     QTest::newRow("empty file") << QByteArray() << "" << QStringList();
 
-    const QByteArray fourMB(4 << 20, ' ');
-    QTest::newRow("4 MB of junk without a line end")
-        << "[Pattern]\r\nCell-1=1\r\nCell-2=" + QByteArray(4 << 20, 'x') << "Cell-1=1"
-        << QStringList{"Cell-2=" + QString(IniLineScanner::MaxValueLength, 'x')};
-    QTest::newRow("4 MB runs of blanks and tabs inside lines")
-        << "[" + fourMB + "Pattern" + fourMB + "]\r\nCell-1" + fourMB + "=" + fourMB + "'7'"
-               + QByteArray(4 << 20, '\t') + "\r\nCell-2=2"
+    // Long lines, still within the size limit.
+    const QByteArray run(50 << 10, ' ');
+    QTest::newRow("200 KiB of junk without a line end")
+        << "[Pattern]\r\nCell-1=1\r\nCell-2=" + QByteArray(200 << 10, 'x') << "Cell-1=1"
+        << QStringList{"Cell-2=" + QString(MaxIniValueLength, 'x')};
+    QTest::newRow("50 KiB runs of blanks and tabs inside lines")
+        << "[" + run + "Pattern" + run + "]\r\nCell-1" + run + "=" + run + "'7'"
+               + QByteArray(50 << 10, '\t') + "\r\nCell-2=2"
         << "Cell-1=7 Cell-2=2" << QStringList();
-    QByteArray garbage(1 << 20, '\0');
+    QByteArray garbage(200 << 10, '\0');
     quint32 seed = 12345;
     for (char& byte : garbage)
         byte = char((seed = seed * 1103515245u + 12345u) >> 24);
@@ -229,6 +233,68 @@ void TestPatternFile::readsEntries()
                      &valuesFromBytes);
     QCOMPARE(Entries(fromBytes), Entries(state));
     QVERIFY(valuesFromBytes == values);
+}
+
+void TestPatternFile::readsOnlyAFileWithinTheSizeLimit_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("entries");  // all others must read MissingValueColor
+
+    const auto fill = [](const QByteArray& head, char filler, qsizetype size,
+                         const QByteArray& tail = {}) {
+        return head + QByteArray(size - head.size() - tail.size(), filler) + tail;
+    };
+    const qsizetype limit = LargestDesignFile;
+    const QByteArray design = "[Pattern]\nCell-1=1\n[Stencil]\nThread-16=16\n";
+    const QByteArray lastLine = "[Stencil]\nThread-16=16";
+    const QByteArray crlfDesign = "[Pattern]\r\nCell-1=10\r\n";  // of an even length
+    // clang-format off
+    QTest::newRow("line ends after the design, up to the limit")
+        << fill(design, '\n', limit) << "Cell-1=1 Thread-16=16";
+    QTest::newRow("line ends after the design, one byte over")
+        << fill(design, '\n', limit + 1) << "";
+    QTest::newRow("a last line without a line end, ending at the limit")
+        << fill({}, '\n', limit, lastLine) << "Thread-16=16";
+    QTest::newRow("a last line without a line end, one byte over")
+        << fill({}, '\n', limit + 1, lastLine) << "";
+    QTest::newRow("CRLF line ends up to the limit")
+        << crlfDesign + QByteArray("\r\n").repeated((limit - crlfDesign.size()) / 2)
+        << "Cell-1=10";
+    QTest::newRow("a CRLF whose LF is the byte over the limit")
+        << fill(crlfDesign, '\n', limit, "\r") + "\n" << "";
+    QTest::newRow("NUL bytes after the design, up to the limit")
+        << fill(design, '\0', limit) << "Cell-1=1 Thread-16=16";
+    QTest::newRow("NUL bytes after the design, one byte over")
+        << fill(design, '\0', limit + 1) << "";
+    QTest::newRow("a NUL is no line end: it spoils the value before it")
+        << QByteArray("[Pattern]\nCell-1=1") + '\0' + "Cell-2=2\nCell-3=3\n" << "Cell-3=3";
+    QTest::newRow("UTF-16LE up to the limit")
+        << fill(Utf16LE(QString::fromLatin1(design)), '\0', limit) << "Cell-1=1 Thread-16=16";
+    QTest::newRow("UTF-16LE one byte over")
+        << fill(Utf16LE(QString::fromLatin1(design)), '\0', limit + 1) << "";
+    // clang-format on
+}
+
+// Opening reads what the export and the previews read: a file over the limit
+// is no design file and reads as one that cannot be read.
+void TestPatternFile::readsOnlyAFileWithinTheSizeLimit()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, entries);
+    QVERIFY(std::abs(content.size() - qsizetype(LargestDesignFile)) <= 1 || content.size() < 64);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("design.kumi");
+    QVERIFY(WriteBytes(path, content));
+    PatternState state = StateBeforeReading();
+
+    const int readable = ReadPatternFile(path, state);
+
+    QCOMPARE(Entries(state, true), entries);
+    QCOMPARE(readable, entries.isEmpty() ? 0 : int(entries.count(' ') + 1));
+    QCOMPARE(state.CurrentColor(), Current);
+    const SmallFile file =
+        ReadSmallRegularFile(QFile::encodeName(path).constData(), LargestDesignFile);
+    QCOMPARE(file.bytes.has_value(), content.size() <= qsizetype(LargestDesignFile));
 }
 
 void TestPatternFile::unreadablePathsGiveTheMissingColour_data()

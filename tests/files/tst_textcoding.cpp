@@ -64,24 +64,14 @@ void TestTextCoding::decodesAndEncodesBack()
     QFETCH(TextEncoding, encoding);
     QFETCH(QByteArray, leftover);
 
-    // Whole, and byte by byte as a stream may deliver it: the same result.
-    for (const qsizetype piece : {bytes.size() + 1, qsizetype(1)}) {
-        TextDecoder decoder;
-        std::u16string decoded;
-        for (qsizetype at = 0; at < bytes.size(); at += piece)
-            decoder.Decode(
-                std::string_view(bytes.constData() + at, std::min(piece, bytes.size() - at)),
-                decoded);
-        decoder.Finish(decoded);
-        QCOMPARE(FromUnits(decoded), units);
-        QCOMPARE(decoder.Encoding(), encoding);
-        QCOMPARE(QByteArray(decoder.LeftoverByte() ? 1 : 0, decoder.LeftoverByte().value_or(0)),
-                 leftover);
+    const DecodedText decoded = DecodeText(std::string_view(bytes.constData(), bytes.size()));
+    QCOMPARE(FromUnits(decoded.units), units);
+    QCOMPARE(decoded.encoding, encoding);
+    QCOMPARE(QByteArray(decoded.leftoverByte ? 1 : 0, decoded.leftoverByte.value_or(0)), leftover);
 
-        // Encoding gives the original bytes back, mark included.
-        const std::string encoded = EncodeText(decoded, decoder.Encoding());
-        QCOMPARE(QByteArray::fromStdString(encoded) + leftover, bytes);
-    }
+    // Encoding gives the original bytes back, mark included.
+    const std::string encoded = EncodeText(decoded.units, decoded.encoding);
+    QCOMPARE(QByteArray::fromStdString(encoded) + leftover, bytes);
 }
 
 QTEST_APPLESS_MAIN(TestTextCoding)

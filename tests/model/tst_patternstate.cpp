@@ -4,8 +4,10 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -40,8 +42,7 @@ class TestPatternState : public QObject {
 
 private slots:
     void startsWhiteWithTheInactiveCaptionColour();
-    void tablesMatchTheBraidDiagram_data();
-    void tablesMatchTheBraidDiagram();
+    void cellListsAgreeWithTheThreadMap();
     void recolorChangesTheMarkerThenItsCells_data();
     void recolorChangesTheMarkerThenItsCells();
     void recolorThroughAnyCellOfTheThread_data();
@@ -67,41 +68,26 @@ void TestPatternState::startsWhiteWithTheInactiveCaptionColour()
     QCOMPARE(state.CurrentColor(), -16777188);
 }
 
-void TestPatternState::tablesMatchTheBraidDiagram_data()
+// The thread map itself is checked against the lattice rule (tst_cordlattice)
+// and the braid on the disk (tst_braidsimulation); the lists made from it must
+// hold every cell once, under its own thread, ascending.
+void TestPatternState::cellListsAgreeWithTheThreadMap()
 {
-    // clang-format off
-    QTest::addColumn<int>("thread");
-    QTest::addColumn<QList<int>>("cells");
-    // Written out independently of the code's ThreadMap, from the diagram.
-    QTest::newRow("thread 1") << 1 << QList<int>{4, 20, 44, 60};
-    QTest::newRow("thread 2") << 2 << QList<int>{8, 24, 32, 48};
-    QTest::newRow("thread 3") << 3 << QList<int>{3, 19, 27, 43};
-    QTest::newRow("thread 4") << 4 << QList<int>{7, 31, 47};
-    QTest::newRow("thread 5") << 5 << QList<int>{2, 26, 42, 50};
-    QTest::newRow("thread 6") << 6 << QList<int>{6, 14, 30, 46, 54};
-    QTest::newRow("thread 7") << 7 << QList<int>{1, 9, 25, 49};
-    QTest::newRow("thread 8") << 8 << QList<int>{13, 29, 53};
-    QTest::newRow("thread 9") << 9 << QList<int>{12, 28, 36, 52};
-    QTest::newRow("thread 10") << 10 << QList<int>{16, 40, 56};
-    QTest::newRow("thread 11") << 11 << QList<int>{11, 35, 51, 59};
-    QTest::newRow("thread 12") << 12 << QList<int>{15, 23, 39, 55, 63};
-    QTest::newRow("thread 13") << 13 << QList<int>{10, 18, 34, 58};
-    QTest::newRow("thread 14") << 14 << QList<int>{22, 38, 62};
-    QTest::newRow("thread 15") << 15 << QList<int>{17, 33, 41, 57};
-    QTest::newRow("thread 16") << 16 << QList<int>{5, 21, 37, 45, 61};
-    // clang-format on
-}
-
-void TestPatternState::tablesMatchTheBraidDiagram()
-{
-    QFETCH(int, thread);
-    QFETCH(QList<int>, cells);
-
-    QList<int> derived(CellsOfThread[thread].begin(), CellsOfThread[thread].end());
-    QCOMPARE(derived, cells);
-    QCOMPARE(FirstCellOfThread[thread], cells.first());
-    for (int cell : cells)
-        QCOMPARE(ThreadMap[cell], thread);
+    std::vector<int> listed;
+    for (int thread = 1; thread <= ThreadCount; ++thread) {
+        const CellList& cells = CellsOfThread[thread];
+        QVERIFY(cells.count >= 1);
+        QVERIFY(std::adjacent_find(cells.begin(), cells.end(), std::greater_equal<int>())
+                == cells.end());
+        for (int cell : cells)
+            QCOMPARE(ThreadMap[cell], thread);
+        QCOMPARE(FirstCellOfThread[thread], cells.front());
+        listed.insert(listed.end(), cells.begin(), cells.end());
+    }
+    std::sort(listed.begin(), listed.end());
+    std::vector<int> everyCell(CellCount);
+    std::iota(everyCell.begin(), everyCell.end(), 1);
+    QCOMPARE(listed, everyCell);
 }
 
 void TestPatternState::recolorChangesTheMarkerThenItsCells_data()

@@ -5,6 +5,7 @@
 #include "nosettings.h"
 #include "patternfile.h"
 #include "qtplatformservices.h"
+#include "smallfile.h"
 #include "tshape.h"
 #include "twodesigns.h"
 
@@ -70,9 +71,13 @@ void Drop(QWidget* target, const QList<QUrl>& urls)
 // Opens the file "caf\xe9.kumi" in 'folder' one way or another.
 using OpenAction = std::function<void(FormFixture&, const QString& folder)>;
 
+// Puts something at a path.
+using PathMaker = std::function<void(const QString& path)>;
+
 }  // namespace
 
 Q_DECLARE_METATYPE(OpenAction)
+Q_DECLARE_METATYPE(PathMaker)
 
 class TestDocumentCommands : public QObject {
     Q_OBJECT
@@ -104,6 +109,8 @@ private slots:
     void fileGivenAtStartOpensAsADropDoes();
     void failedSaveShowsTheErrorAndKeepsEverything_data();
     void failedSaveShowsTheErrorAndKeepsEverything();
+    void fileOverTheSizeLimitOpensAsAnUnreadableOne_data();
+    void fileOverTheSizeLimitOpensAsAnUnreadableOne();
     void captionShowsAPathWithThePlaceholderText();
     void realFileDialogTakesATypedName();
 
@@ -391,6 +398,48 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
     QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
     QCOMPARE(ReadBytes(Path("a.kumi")), before);
     QVERIFY(f.form.isVisible());
+}
+
+void TestDocumentCommands::fileOverTheSizeLimitOpensAsAnUnreadableOne_data()
+{
+    QTest::addColumn<PathMaker>("make");
+    // clang-format off
+    QTest::newRow("a design with notes, one byte over the limit") << PathMaker([](const QString& path) {
+        WriteDesign(path, Green);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(QByteArray(LargestDesignFile + 1 - file.size(), ';')) > 0);
+    });
+    QTest::newRow("a folder, which cannot be read") << PathMaker([](const QString& path) {
+        QVERIFY(QDir().mkdir(path));
+    });
+    // clang-format on
+}
+
+// Opening shows no message and every thread dark red; the save that follows
+// fails with the usual message and leaves the file as it was.
+void TestDocumentCommands::fileOverTheSizeLimitOpensAsAnUnreadableOne()
+{
+    QFETCH(PathMaker, make);
+    const QString path = Path("design.kumi");
+    make(path);
+    const QByteArray before = ReadBytes(path);
+
+    FormFixture f;
+    f.platform.openAnswer = path;
+    f.MenuItem("N3")->trigger();
+    QCOMPARE(f.platform.errorBoxes, QStringList());
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(f.Cell(n)->BrushColor(), 100);
+    for (int t = 1; t <= ThreadCount; ++t)
+        QCOMPARE(f.Marker(t)->BrushColor(), 100);
+    QCOMPARE(f.form.windowTitle(), path + Suffix);
+
+    f.MenuItem("N10")->trigger();
+    QCOMPARE(f.platform.errorBoxes, QStringList{QGuiApplication::applicationDisplayName()
+                                                + "|Unable to write to " + path + "."});
+    QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(f.form.CurrentFile().DisplayText(), path);
 }
 
 void TestDocumentCommands::captionShowsAPathWithThePlaceholderText()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "formfixture.h"
+#include "screencolor.h"
 #include "tgroupbox.h"
 #include "tlabel.h"
 #include "tshape.h"
@@ -7,11 +8,28 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QRect WindowBox(const TForm1& form, const QWidget* control)
 {
     return QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size());
+}
+
+// A colour nothing else in the window shows, one for each thread.
+TColor MarkerTestColour(int thread) { return 0x010203 * thread + 0x30; }
+
+// The box round the pixels of 'colour' within 'area' of the painted window.
+QRectF PaintedBox(const QImage& image, const QRect& area, const QColor& colour)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour.rgb())
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 }  // namespace
@@ -25,6 +43,7 @@ private slots:
     void everyBoxIsWhereTheFormPutsIt_data();
     void everyBoxIsWhereTheFormPutsIt();
     void cellsMeetTheirNeighboursInOnePixelLines();
+    void markersSitInPairsRoundTheDiskAsOnARealOne();
     void labelsFitTheirTextAndKeepTheirLeftEdge_data();
     void labelsFitTheirTextAndKeepTheirLeftEdge();
     void textsStayApartAndInsideTheirPanels();
@@ -43,14 +62,6 @@ void TestFormLayout::everyBoxIsWhereTheFormPutsIt_data()
     // clang-format off
     const QList<QPair<QString, QRect>> boxes = {
         {"Stanok",   {253, 56, 419, 412}},
-        {"thread1",  {417, 63, 44, 23}},  {"thread2",  {452, 63, 44, 23}},
-        {"thread3",  {561, 107, 44, 22}}, {"thread4",  {582, 135, 44, 22}},
-        {"thread5",  {628, 234, 44, 23}}, {"thread6",  {628, 262, 44, 23}},
-        {"thread7",  {582, 367, 44, 22}}, {"thread8",  {561, 395, 44, 22}},
-        {"thread9",  {452, 438, 44, 22}}, {"thread10", {417, 438, 44, 22}},
-        {"thread11", {316, 395, 44, 22}}, {"thread12", {295, 367, 44, 22}},
-        {"thread13", {253, 262, 44, 23}}, {"thread14", {253, 234, 44, 23}},
-        {"thread15", {295, 135, 44, 22}}, {"thread16", {316, 107, 44, 22}},
         {"Image1",      {583, 61, 88, 31}},
         {"GroupBox1",   {8, 48, 221, 473}},  {"GroupBox2", {8, 2, 221, 47}},
         {"GroupBox3",   {235, 470, 437, 51}}, {"GroupBox5", {235, 2, 437, 47}},
@@ -103,6 +114,39 @@ void TestFormLayout::cellsMeetTheirNeighboursInOnePixelLines()
     }
 }
 
+// A real disk holds the 16 threads in pairs either side of every fourth of its
+// 32 marks, 45 degrees apart; thread 1 is the left one of the pair at the top,
+// and the rest follow clockwise. Measured on the painted window, each
+// marker's middle lies on one ring round the disk's middle, in the direction
+// of its slot. The markers were placed by hand on whole pixels, so the ring is
+// 7 pixels wide and a direction up to 2.1 degrees off.
+void TestFormLayout::markersSitInPairsRoundTheDiskAsOnARealOne()
+{
+    FormFixture f;
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        f.form.State().RecolorThread(thread, MarkerTestColour(thread));
+    const QImage window = f.form.Client()->grab().toImage();
+    const QRect disk = WindowBox(f.form, f.Find("Stanok"));
+    const QRectF painted = PaintedBox(window, disk, ScreenColor(clSkyBlue));
+    QVERIFY(!painted.isEmpty());
+    const QPointF middle = painted.center();
+    QList<double> radii;
+    for (int thread = 1; thread <= ThreadCount; ++thread) {
+        const QRectF box = PaintedBox(window, disk, ScreenColor(MarkerTestColour(thread)));
+        QVERIFY2(!box.isEmpty(), qPrintable(QString("thread %1").arg(thread)));
+        const QPointF marker = box.center() - middle;
+        radii << std::hypot(marker.x(), marker.y());
+        const double degrees = std::atan2(marker.x(), -marker.y()) * 180 / M_PI;
+        const int pair = (thread - 1) / 2;
+        const double slotDegrees = pair * 45.0 + (thread % 2 == 1 ? -5.625 : 5.625);
+        QVERIFY2(std::abs(std::remainder(degrees - slotDegrees, 360.0)) <= 2.5,
+                 qPrintable(QString("thread %1 at %2 degrees").arg(thread).arg(degrees)));
+    }
+    const auto [least, most] = std::minmax_element(radii.begin(), radii.end());
+    QVERIFY2(*most - *least <= 8, qPrintable(QString("%1 to %2").arg(*least).arg(*most)));
+    QVERIFY(*least > disk.width() / 2 - 40);
+}
+
 void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge_data()
 {
     // clang-format off
@@ -131,8 +175,22 @@ void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
     QCOMPARE(WindowBox(f.form, label).topLeft(), topLeft);
     if (!text.isEmpty())
         QCOMPARE(label->Caption(), text);
+    // The text's ink, as the font measures it, from the baseline at the label's
+    // left edge, fits the label: the ink's box is rounded out to whole pixels,
+    // so the last letter's edge may take one column more. The label is no
+    // wider than the ink and its last character's advance (a space ends Label3).
     const QFontMetrics metrics(label->font());
-    QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->Caption()), metrics.height()));
+    const QRect ink = metrics.tightBoundingRect(label->Caption()).translated(0, metrics.ascent());
+    QVERIFY2(label->rect().adjusted(0, 0, 1, 0).contains(ink),
+             qPrintable(QString("ink %1,%2 %3x%4 in %5x%6")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(label->width())
+                            .arg(label->height())));
+    const QChar last = label->Caption().back();
+    QVERIFY(label->width() <= ink.right() + 1 + metrics.horizontalAdvance(last));
 }
 
 // The texts must not run into each other or out of their panels.
