@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "initext.h"
 
+#include <algorithm>
 #include <iterator>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -36,15 +37,37 @@ std::size_t LineCount(std::u16string_view units)
 // The two sections and 79 entries of a pattern, which a change may add
 // without moving every line of a large text to a new place.
 constexpr std::size_t RoomForAddedLines = 128;
+constexpr std::size_t RoomForAddedUnits = 128 * 20;
 
-// Keys compare as IniNameIs compares them: ASCII letters without regard to case.
-std::u16string AsciiLowerCase(std::u16string_view text)
+// Keys compare as IniNameIs compares them: ASCII letters without regard to
+// case. A name with a unit beyond ASCII matches no ASCII key: it is left empty.
+void AsciiLowerCase(std::u16string_view name, std::string& lower)
 {
-    std::u16string lower(text);
-    for (char16_t& unit : lower)
-        if (unit >= u'A' && unit <= u'Z')
-            unit = static_cast<char16_t>(unit - u'A' + u'a');
-    return lower;
+    lower.clear();
+    for (char16_t unit : name) {
+        if (unit > 0x7F) {
+            lower.clear();
+            return;
+        }
+        const char c = static_cast<char>(unit);
+        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+}
+
+// The entries' keys in lower case, sorted, each with its place among the entries.
+std::vector<std::pair<std::string, std::size_t>>
+SortedKeys(const std::vector<IniText::Entry>& entries)
+{
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::string lower = entries[i].key;
+        for (char& c : lower)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        keys.emplace_back(std::move(lower), i);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 }  // namespace
@@ -52,11 +75,13 @@ std::u16string AsciiLowerCase(std::u16string_view text)
 IniText IniText::FromBytes(std::string_view bytes)
 {
     IniText ini;
-    const DecodedText text = DecodeText(bytes);
+    DecodedText text = DecodeText(bytes);
     ini.encoding_ = text.encoding;
     ini.leftoverByte_ = text.leftoverByte;
+    ini.units_ = std::move(text.units);
+    ini.units_.reserve(ini.units_.size() + RoomForAddedUnits);
 
-    const std::u16string_view all(text.units);
+    const std::u16string_view all(ini.units_);
     ini.lines_.reserve(LineCount(all) + RoomForAddedLines);
     std::size_t lineStart = 0;
     bool sawLineEnd = false;
@@ -73,20 +98,31 @@ IniText IniText::FromBytes(std::string_view bytes)
             ini.lineEnd_ = end;  // new lines follow the file's first one
             sawLineEnd = true;
         }
-        ini.AddLine(std::u16string(all.substr(lineStart, at - lineStart)), end);
+        ini.lines_.push_back(ini.MakeLine(lineStart, at - lineStart, end));
         at += endLength;
         lineStart = at;
     }
     if (lineStart < all.size())
-        ini.AddLine(std::u16string(all.substr(lineStart)), LineEnd::None);
+        ini.lines_.push_back(ini.MakeLine(lineStart, all.size() - lineStart, LineEnd::None));
     return ini;
 }
 
 std::string IniText::ToBytes() const
 {
+    std::size_t length = 0;
+    for (const Line& line : lines_)
+        length += line.length + Units(line.end).size() + 16;
     std::u16string units;
+    units.reserve(length);
     for (const Line& line : lines_) {
-        units += line.text;
+        const std::u16string_view text = Text(line);
+        if (line.newValue < 0) {
+            units += text;
+        } else {
+            units += text.substr(0, text.find(u'=') + 1);
+            const std::string& value = newValues_[static_cast<std::size_t>(line.newValue)];
+            units.append(value.begin(), value.end());
+        }
         units += Units(line.end);
     }
     std::string bytes = EncodeText(units, encoding_);
@@ -114,9 +150,14 @@ void IniText::SetValues(std::string_view section, const std::vector<Entry>& entr
         return;
     }
 
-    // The first line of each key in the section, and the end of its entries.
-    std::unordered_map<std::u16string, std::size_t> firstLineOfKey;
+    // The first line of each entry's key in the section, and the end of its
+    // entries. The keys mostly stand in the order of the entries: each line is
+    // tried against the entry after the last one found before any search.
+    std::vector<std::pair<std::string, std::size_t>> keys;  // sorted, made when needed
+    std::vector<std::size_t> firstLine(entries.size(), 0);  // 0: none, as line 0 is no entry's
     std::size_t afterLastEntry = *header + 1;
+    std::size_t next = 0;
+    std::string name;
     for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         if (line.kind == IniLine::Kind::Section)
@@ -124,26 +165,78 @@ void IniText::SetValues(std::string_view section, const std::vector<Entry>& entr
         if (line.kind != IniLine::Kind::Entry)
             continue;
         afterLastEntry = i + 1;
-        firstLineOfKey.try_emplace(AsciiLowerCase(ReadIniLine(line.text).name), i);
+        const std::u16string_view key = Name(line);
+        std::size_t entry = entries.size();
+        if (next < entries.size() && IniNameIs(key, entries[next].key)) {
+            entry = next;
+        } else {
+            if (keys.empty())
+                keys = SortedKeys(entries);
+            AsciiLowerCase(key, name);
+            const auto found = std::lower_bound(
+                keys.begin(), keys.end(), name,
+                [](const auto& sorted, const std::string& lower) { return sorted.first < lower; });
+            if (found != keys.end() && found->first == name)
+                entry = found->second;
+        }
+        if (entry < entries.size() && firstLine[entry] == 0) {
+            firstLine[entry] = i;
+            next = entry + 1;
+        }
     }
 
+    // Lines for keys the section lacks go after its last entry, in order.
     std::vector<Line> added;
-    for (const Entry& entry : entries) {
-        const auto found = firstLineOfKey.find(AsciiLowerCase(FromAscii(entry.key)));
-        if (found == firstLineOfKey.end()) {
-            added.push_back(Line{entryLine(entry), lineEnd_, IniLine::Kind::Entry});
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (firstLine[e] != 0) {
+            SetValueAt(lines_[firstLine[e]], entries[e].value);
             continue;
         }
-        std::u16string& text = lines_[found->second].text;
-        text.resize(text.find(u'=') + 1);
-        text += FromAscii(entry.value);
+        const std::u16string text = entryLine(entries[e]);
+        const std::size_t start = units_.size();
+        units_ += text;
+        added.push_back(MakeLine(start, text.size(), lineEnd_));
     }
     if (added.empty())
         return;
     if (lines_[afterLastEntry - 1].end == LineEnd::None)
         lines_[afterLastEntry - 1].end = lineEnd_;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(afterLastEntry),
-                  std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(afterLastEntry), added.begin(),
+                  added.end());
+}
+
+void IniText::SetValueAt(Line& line, std::string_view value)
+{
+    if (line.newValue < 0) {
+        line.newValue = static_cast<std::int32_t>(newValues_.size());
+        newValues_.emplace_back(value);
+    } else {
+        newValues_[static_cast<std::size_t>(line.newValue)] = value;
+    }
+}
+
+IniText::Line IniText::MakeLine(std::size_t start, std::size_t length, LineEnd end) const
+{
+    const std::u16string_view text = std::u16string_view(units_).substr(start, length);
+    const IniLine meaning = ReadIniLine(text);
+    const std::size_t nameStart = meaning.name.empty() ? 0 : meaning.name.data() - text.data();
+    return Line{static_cast<std::uint32_t>(start),
+                static_cast<std::uint32_t>(length),
+                end,
+                meaning.kind,
+                static_cast<std::uint32_t>(nameStart),
+                static_cast<std::uint32_t>(meaning.name.size()),
+                -1};
+}
+
+std::u16string_view IniText::Text(const Line& line) const
+{
+    return std::u16string_view(units_).substr(line.start, line.length);
+}
+
+std::u16string_view IniText::Name(const Line& line) const
+{
+    return Text(line).substr(line.nameStart, line.nameLength);
 }
 
 std::u16string_view IniText::Units(LineEnd end)
@@ -161,10 +254,16 @@ std::u16string_view IniText::Units(LineEnd end)
     return {};
 }
 
-void IniText::AddLine(std::u16string text, LineEnd end)
+void IniText::AddLine(std::u16string_view text, LineEnd end)
 {
-    const IniLine::Kind kind = ReadIniLine(text).kind;
-    lines_.push_back(Line{std::move(text), end, kind});
+    const std::size_t start = units_.size();
+    units_ += text;
+    lines_.push_back(MakeLine(start, text.size(), end));
+}
+
+std::size_t IniText::BytesPerUnit() const
+{
+    return encoding_ == TextEncoding::Utf16LE || encoding_ == TextEncoding::Utf16BE ? 2 : 1;
 }
 
 void IniText::EndLastLine()
@@ -176,8 +275,7 @@ void IniText::EndLastLine()
 std::optional<std::size_t> IniText::FindSection(std::string_view section) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == IniLine::Kind::Section
-            && IniNameIs(ReadIniLine(lines_[i].text).name, section))
+        if (lines_[i].kind == IniLine::Kind::Section && IniNameIs(Name(lines_[i]), section))
             return i;
     }
     return std::nullopt;

@@ -41,22 +41,35 @@ public:
     // Gives a last line without a line end the text's own.
     void EndLastLine();
 
+    // The bytes one ASCII character takes in the text's encoding.
+    std::size_t BytesPerUnit() const;
+
 private:
     enum class LineEnd : std::uint8_t { None, CR, LF, CRLF };
 
-    // A line costs little more than its text, so that a file of many short
-    // lines takes little memory; its name is found again when needed.
+    // A line is a stretch of 'units_', so that reading a text allocates once
+    // for all its lines; a changed value is kept beside it until written.
     struct Line {
-        std::u16string text;  // without its line end
+        std::uint32_t start;   // in units_
+        std::uint32_t length;  // without its line end
         LineEnd end;
         IniLine::Kind kind;
+        std::uint32_t nameStart;   // of the section or the entry's key, from 'start'
+        std::uint32_t nameLength;  //
+        std::int32_t newValue;     // in newValues_, or -1 where the value stays
     };
 
     static std::u16string_view Units(LineEnd end);
-    void AddLine(std::u16string text, LineEnd end);
+    std::u16string_view Text(const Line& line) const;
+    std::u16string_view Name(const Line& line) const;
+    Line MakeLine(std::size_t start, std::size_t length, LineEnd end) const;
+    void AddLine(std::u16string_view text, LineEnd end);
+    void SetValueAt(Line& line, std::string_view value);
     std::optional<std::size_t> FindSection(std::string_view section) const;
 
+    std::u16string units_;  // the text as read, then the text of added lines
     std::vector<Line> lines_;
+    std::vector<std::string> newValues_;
     TextEncoding encoding_ = TextEncoding::Bytes;
     std::optional<char> leftoverByte_;
     LineEnd lineEnd_ = LineEnd::CRLF;

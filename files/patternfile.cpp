@@ -120,46 +120,54 @@ private:
     SectionValues* current_ = nullptr;
 };
 
-// The file's text with the 79 values of 'state', everything else as it was;
-// a last line without a line end gets one, as the Windows profile functions
-// give it.
-std::string WithDesign(std::string_view oldContent, const PatternState& state)
-{
-    IniText text = IniText::FromBytes(oldContent);
+// The 79 entries of 'state': the cells' in [Pattern], the threads' in [Stencil].
+struct DesignEntries {
     std::vector<IniText::Entry> cells;
-    for (int cell = 1; cell <= CellCount; ++cell)
-        cells.push_back({KeyName(CellSection, cell), FormatColorValue(state.CellColor(cell))});
-    text.SetValues(CellSection.section, cells);
     std::vector<IniText::Entry> threads;
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        threads.push_back(
-            {KeyName(ThreadSection, thread), FormatColorValue(state.ThreadColor(thread))});
-    text.SetValues(ThreadSection.section, threads);
-    text.EndLastLine();
-    return text.ToBytes();
-}
 
-// Every colour at its longest in writing ("-2147483648").
-PatternState LongestValues()
-{
-    PatternState state;
-    for (int cell = 1; cell <= CellCount; ++cell)
-        state.SetCellColor(cell, std::numeric_limits<TColor>::min());
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        state.SetThreadColor(thread, std::numeric_limits<TColor>::min());
-    return state;
-}
+    explicit DesignEntries(const PatternState& state)
+    {
+        cells.reserve(CellCount);
+        for (int cell = 1; cell <= CellCount; ++cell)
+            cells.push_back({KeyName(CellSection, cell), FormatColorValue(state.CellColor(cell))});
+        threads.reserve(ThreadCount);
+        for (int thread = 1; thread <= ThreadCount; ++thread)
+            threads.push_back(
+                {KeyName(ThreadSection, thread), FormatColorValue(state.ThreadColor(thread))});
+    }
 
-// The new content, refused when the file could pass the size limit. Once a
-// save has written the 79 entries, later saves change only their values; so
-// the file with every value at its longest is the largest any of them can
-// make, and keeping that within the limit keeps the file open to saving.
+    // How many characters longer the values would be, each at its longest in
+    // writing ("-2147483648").
+    std::size_t GrowthToLongest() const
+    {
+        const std::size_t longest = FormatColorValue(std::numeric_limits<TColor>::min()).size();
+        std::size_t growth = 0;
+        for (const auto* entries : {&cells, &threads})
+            for (const IniText::Entry& entry : *entries)
+                growth += longest - entry.value.size();
+        return growth;
+    }
+};
+
+// The new content, refused when the file could pass the size limit: the file's
+// text with the 79 values of 'state', everything else as it was; a last line
+// without a line end gets one, as the Windows profile functions give it.
+// Once a save has written the 79 entries, later saves change only their
+// values; so the file with every value at its longest is the largest any of
+// them can make, and keeping that within the limit keeps the file open to
+// saving. That file differs from this one in the values alone.
 std::optional<std::string> SavedContent(std::string_view oldContent, const PatternState& state)
 {
-    if (static_cast<std::int64_t>(WithDesign(oldContent, LongestValues()).size())
-        > MaxFileSizeToChange)
+    const DesignEntries design(state);
+    IniText text = IniText::FromBytes(oldContent);
+    text.SetValues(CellSection.section, design.cells);
+    text.SetValues(ThreadSection.section, design.threads);
+    text.EndLastLine();
+    std::string bytes = text.ToBytes();
+    const std::size_t largest = bytes.size() + design.GrowthToLongest() * text.BytesPerUnit();
+    if (static_cast<std::int64_t>(largest) > MaxFileSizeToChange)
         return std::nullopt;
-    return WithDesign(oldContent, state);
+    return bytes;
 }
 
 // Sets the state, lists the unreadable values where asked, and returns how

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "textcoding.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view Utf16LEMark = "\xFF\xFE";
@@ -69,18 +71,22 @@ DecodedText DecodeText(std::string_view bytes)
 
 std::string EncodeText(std::u16string_view units, TextEncoding encoding)
 {
-    std::string bytes(MarkOf(encoding));
-    if (!IsUtf16(encoding)) {
+    const std::string_view mark = MarkOf(encoding);
+    const std::size_t unitBytes = IsUtf16(encoding) ? 2 : 1;
+    std::string bytes(mark.size() + units.size() * unitBytes, '\0');
+    std::copy(mark.begin(), mark.end(), bytes.begin());
+    char* out = bytes.data() + mark.size();
+    if (unitBytes == 1) {
         for (char16_t unit : units)
-            bytes.push_back(static_cast<char>(unit));
+            *out++ = static_cast<char>(unit);
         return bytes;
     }
     const bool littleEndian = encoding == TextEncoding::Utf16LE;
     for (char16_t unit : units) {
         const char low = static_cast<char>(unit & 0xFF);
         const char high = static_cast<char>(unit >> 8);
-        bytes.push_back(littleEndian ? low : high);
-        bytes.push_back(littleEndian ? high : low);
+        *out++ = littleEndian ? low : high;
+        *out++ = littleEndian ? high : low;
     }
     return bytes;
 }
