@@ -65,6 +65,7 @@ int RunExport(char* program, const CommandLine& line)
     PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
         OffscreenApplication::Start(program);  // the export's process ends with _exit
+        PrivateRuntimeFolder::QtHasStarted();
         NameTheApplication();
         return ExportDesign({.output = line.exportTo,
                              .designPaths = line.files,
@@ -90,6 +91,7 @@ int RunCatalogue(char* program, const CommandLine& line)
     PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
         OffscreenApplication::Start(program);
+        PrivateRuntimeFolder::QtHasStarted();
         NameTheApplication();
         if (line.action == CommandLine::Action::Catalogue)
             return ExportCatalogue(line.exportTo, ColoursOf(line));

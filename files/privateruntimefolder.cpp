@@ -109,3 +109,15 @@ void PrivateRuntimeFolder::RemoveNow()
         ::rmdir(madeFolder);
     haveFolder = 0;
 }
+
+// Qt asks for the folder once, while its application object is made. Asked
+// again, it would make it anew: where XDG_RUNTIME_DIR names it, or, where the
+// variable names nothing fit, as runtime-USER in the temporary folder, so no
+// value of the variable keeps it from making one. The variable therefore
+// keeps naming this folder, which the end of the object and the ending
+// signals still remove, should Qt have made it again.
+void PrivateRuntimeFolder::QtHasStarted()
+{
+    if (haveFolder)
+        ::rmdir(madeFolder);
+}

@@ -101,6 +101,7 @@ int DrawInReader(char* program, const Arguments& arguments, int resultFd)
         if (ReadPatternBytes(*file.bytes, state) == 0)
             return NoDesign;
         OffscreenApplication::Start(program);  // the reader ends with _exit
+        PrivateRuntimeFolder::QtHasStarted();
         const QByteArray png = PngOf(DrawThumbnail(state, arguments.size));
         return !png.isEmpty() && WriteAll(resultFd, png) ? Drawn : CannotDraw;
     } catch (const std::bad_alloc&) {
