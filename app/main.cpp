@@ -4,12 +4,13 @@
 #include "commandline.h"
 #include "designexport.h"
 #include "exportprocess.h"
-#include "filesizelimit.h"
+#include "filesizelimitsetting.h"
 #include "fontconfigwarmup.h"
 #include "language.h"
 #include "nativepath.h"
 #include "nosettings.h"
 #include "offscreenapplication.h"
+#include "platformarguments.h"
 #include "privateruntimefolder.h"
 #include "productsettings.h"
 #include "qtplatformservices.h"
@@ -37,7 +38,7 @@ void NameTheApplication()
 // Qt is given none of the command line, which is ours alone.
 int RunWindow(char* program, const std::optional<QByteArray>& file)
 {
-    WindowPlatformArguments qtArguments(program);
+    PlatformArguments qtArguments(program, WindowPlatform());
     std::optional<FontConfigWarmUp> fontConfig(std::in_place);
     QApplication app(qtArguments.Count(), qtArguments.Values());
     fontConfig.reset();  // fonts are used from here on
@@ -64,8 +65,7 @@ int RunExport(char* program, const CommandLine& line)
 {
     PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
-        OffscreenApplication::Start(program);  // the export's process ends with _exit
-        PrivateRuntimeFolder::QtHasStarted();
+        OffscreenApplication::Start(program);  // the export's process ends without Qt torn down
         NameTheApplication();
         return ExportDesign({.output = line.exportTo,
                              .designPaths = line.files,
@@ -91,7 +91,6 @@ int RunCatalogue(char* program, const CommandLine& line)
     PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
         OffscreenApplication::Start(program);
-        PrivateRuntimeFolder::QtHasStarted();
         NameTheApplication();
         if (line.action == CommandLine::Action::Catalogue)
             return ExportCatalogue(line.exportTo, ColoursOf(line));

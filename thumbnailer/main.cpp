@@ -10,6 +10,7 @@
 // nothing but OUTPUT, and leaves no picture there when it cannot draw a design
 // (exit status 1, or 2 for bad arguments).
 #include "deadline.h"
+#include "filesizelimitsetting.h"
 #include "offscreenapplication.h"
 #include "patternfile.h"
 #include "privateruntimefolder.h"
@@ -101,7 +102,6 @@ int DrawInReader(char* program, const Arguments& arguments, int resultFd)
         if (ReadPatternBytes(*file.bytes, state) == 0)
             return NoDesign;
         OffscreenApplication::Start(program);  // the reader ends with _exit
-        PrivateRuntimeFolder::QtHasStarted();
         const QByteArray png = PngOf(DrawThumbnail(state, arguments.size));
         return !png.isEmpty() && WriteAll(resultFd, png) ? Drawn : CannotDraw;
     } catch (const std::bad_alloc&) {
@@ -144,7 +144,7 @@ int main(int argc, char* argv[])
 {
     // A file size limit makes a write fall short, rather than end the process
     // with a picture half written.
-    std::signal(SIGXFSZ, SIG_IGN);
+    TakeFileSizeLimitAsWriteError();
     EndAfter(GiveUpSeconds);
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {

@@ -4,7 +4,7 @@
 #include "asuser.h"
 #include "filefixtures.h"
 #include "filesaving.h"
-#include "filesizelimit.h"
+#include "filesizelimitsetting.h"
 #include "patternfile.h"
 #include "twodesigns.h"
 #include "wholefilewrite.h"
