@@ -3,6 +3,7 @@
 
 #include "childprocess.h"
 #include "language.h"
+#include "privateruntimefolder.h"
 
 #include <QString>
 
@@ -11,11 +12,17 @@
 
 int RunExportProcess(const QByteArray& output, const std::function<int()>& work)
 {
-    const ChildResult child = RunInChild([&](int) { return work(); }, {});
+    ChildResult child;
+    {
+        const PrivateRuntimeFolder runtime;  // for the child's Qt
+        child = RunInChild([&](int) { return work(); }, {});
+        if (child.end == ChildResult::End::NotStarted)
+            return work();
+    }
+    if (child.end == ChildResult::End::CallerSignalled)
+        EndBySignal(child.status);
     if (child.end == ChildResult::End::Exited)
         return child.status;
-    if (child.end == ChildResult::End::NotStarted)
-        return work();
     // Without a deadline or a result to read, a child that did not exit was ended by a signal.
     std::fprintf(stderr, "%s%s: %s\n", qPrintable(Tr("Export", "kumi16: cannot export to ")),
                  output.constData(),

@@ -11,7 +11,6 @@
 #include "nosettings.h"
 #include "offscreenapplication.h"
 #include "platformarguments.h"
-#include "privateruntimefolder.h"
 #include "productsettings.h"
 #include "qtplatformservices.h"
 #include "readabledialogs.h"
@@ -63,7 +62,6 @@ int RunWindow(char* program, const std::optional<QByteArray>& file)
 // No window and no display, and nothing written but the picture.
 int RunExport(char* program, const CommandLine& line)
 {
-    PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
         OffscreenApplication::Start(program);  // the export's process ends without Qt torn down
         NameTheApplication();
@@ -88,7 +86,6 @@ CatalogueColours ColoursOf(const CommandLine& line)
 // The catalogue or one of its designs, as an export runs: no window, no display.
 int RunCatalogue(char* program, const CommandLine& line)
 {
-    PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
         OffscreenApplication::Start(program);
         NameTheApplication();

@@ -10,11 +10,14 @@
 // memory Qt cannot be unwound safely (an exception passes through its
 // destructors and ends the process), and a read of a file on a dead network
 // share or FUSE server can wait in the kernel where no signal reaches it. The
-// child ends with the caller's process (it never acts after it), and without
+// child ends with the caller's process (SIGTERM; it never acts after it), and without
 // tearing Qt down (OffscreenApplication::End). It writes its result into a
 // pipe, on which the caller waits with poll() until the child is done, writes
-// too much, or the deadline passes; then the child is killed, and the caller
-// cleans up after it in its own code, with no signal handler.
+// too much, the deadline passes or an ending signal comes; then the child is
+// killed, and the caller cleans up after it in its own code, with no signal
+// handler, before it ends by that signal. The caller has one thread while the
+// child runs, as the programs here have: a signal waits only for a descriptor
+// where no thread takes it.
 
 struct ChildLimits {
     using Clock = std::chrono::steady_clock;
@@ -32,6 +35,9 @@ struct ChildResult {
         PastDeadline,  // killed, at the deadline
         TooMuch,       // killed, for writing more than it may
         NotStarted,    // no process could be made
+        // Killed, for SIGTERM, SIGINT or SIGHUP to the caller ('status'), which
+        // the caller takes after cleaning up (EndBySignal).
+        CallerSignalled,
     };
     End end = End::NotStarted;
     int status = 0;
@@ -42,3 +48,6 @@ struct ChildResult {
 // and returns the child's exit status. Returns once the child has ended, or,
 // a child the kernel holds past its kill, a moment after the kill.
 ChildResult RunInChild(const std::function<int(int resultFd)>& work, const ChildLimits& limits);
+
+// Ends the process by 'signal', as it would have ended without RunInChild.
+[[noreturn]] void EndBySignal(int signal);

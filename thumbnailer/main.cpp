@@ -18,6 +18,7 @@
 #include "smallfile.h"
 #include "thumbnail.h"
 #include "thumbnailfile.h"
+#include "wholenumber.h"
 
 #include <QBuffer>
 
@@ -45,22 +46,14 @@ struct Arguments {
     QByteArray output;
 };
 
-// A whole number from 1 to LargestSize, written plainly.
-std::optional<int> SizeIn(const char* text)
-{
-    const QByteArray digits(text);
-    bool ok = false;
-    const int size = digits.toInt(&ok);
-    if (!ok || size < 1 || size > LargestSize || digits != QByteArray::number(size))
-        return std::nullopt;
-    return size;
-}
+bool IsThumbnailSize(int size) { return size >= 1 && size <= LargestSize; }
 
 std::optional<Arguments> ParseArguments(int argc, char* argv[])
 {
     if (argc != 5 || std::strcmp(argv[1], "-s") != 0)
         return std::nullopt;
-    const std::optional<int> size = SizeIn(argv[2]);
+    const std::optional<int> size =
+        PlainWholeNumber(QString::fromLocal8Bit(argv[2]), IsThumbnailSize);
     if (!size)
         return std::nullopt;
     return Arguments{*size, argv[3], argv[4]};
@@ -117,6 +110,8 @@ int MakeThumbnail(char* program, const Arguments& arguments,
                   ChildLimits::Clock::time_point deadline)
 {
     const ChildResult reader = DrawnByReader(program, arguments, deadline);
+    if (reader.end == ChildResult::End::CallerSignalled)
+        EndBySignal(reader.status);  // a file manager stops a slow thumbnailer so
     if (reader.end == ChildResult::End::PastDeadline)
         return 1;  // given up, as a file manager gives up on a slow thumbnailer
     if (reader.end != ChildResult::End::Exited)

@@ -63,6 +63,8 @@ private slots:
     void givesTheChildsEndAndResult_data();
     void givesTheChildsEndAndResult();
     void theDeadlineEndsAChildThatWaits();
+    void anEndingSignalEndsTheChildFirst_data();
+    void anEndingSignalEndsTheChildFirst();
 };
 
 void TestChildProcess::givesTheChildsEndAndResult_data()
@@ -130,6 +132,67 @@ void TestChildProcess::theDeadlineEndsAChildThatWaits()
         QCOMPARE(WTERMSIG(status), SIGKILL);
     else
         QVERIFY(::kill(child, 0) != 0 && errno == ESRCH);
+}
+
+void TestChildProcess::anEndingSignalEndsTheChildFirst_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// SIGTERM, SIGINT or SIGHUP to the caller while the child runs (here sent by
+// the child itself, which then waits): the child is killed and the caller
+// told, still standing, so that it can clean up before it takes the signal.
+// The caller is a child of the test, with one thread as the programs have.
+void TestChildProcess::anEndingSignalEndsTheChildFirst()
+{
+    QFETCH(int, signal);
+    struct Report {
+        End end;
+        int status;
+        pid_t child;
+    };
+    int reportPipe[2];
+    QCOMPARE(::pipe(reportPipe), 0);
+    const pid_t caller = ::fork();
+    if (caller == 0) {
+        int pidPipe[2];
+        if (::pipe(pidPipe) != 0)
+            ::_exit(1);
+        static int pidFd = pidPipe[1];
+        static int toSend = 0;
+        toSend = signal;
+        const ChildResult result = RunInChild(
+            [](int) {
+                const pid_t self = ::getpid();
+                (void)!::write(pidFd, &self, sizeof self);
+                ::kill(::getppid(), toSend);
+                ::sleep(60);
+                return 0;
+            },
+            {.largestResult = Largest, .quiet = true});
+        Report report{result.end, result.status, 0};
+        (void)!::read(pidPipe[0], &report.child, sizeof report.child);
+        (void)!::write(reportPipe[1], &report, sizeof report);
+        ::_exit(0);
+    }
+    ::close(reportPipe[1]);
+    Report report{};
+    const bool reported = ::read(reportPipe[0], &report, sizeof report) == sizeof report;
+    ::close(reportPipe[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(caller, &status, 0), caller);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the caller did not stand");
+    QVERIFY(reported);
+    QCOMPARE(report.end, End::CallerSignalled);
+    QCOMPARE(report.status, signal);
+    // Its child was killed: handed to this test, or waited for already.
+    if (::waitpid(report.child, &status, 0) == report.child)
+        QCOMPARE(WTERMSIG(status), SIGKILL);
+    else
+        QVERIFY(::kill(report.child, 0) != 0 && errno == ESRCH);
 }
 
 QTEST_APPLESS_MAIN(TestChildProcess)
