@@ -22,10 +22,18 @@ bool hadBefore = false;
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction ending[std::size(EndingSignals)];
 
+// Removes the folder made, if any; async-signal-safe, for the ending signals.
+void RemoveNow()
+{
+    if (haveFolder)
+        ::rmdir(madeFolder);
+    haveFolder = 0;
+}
+
 // The folder goes, then the signal ends the process as it would have.
 void RemoveAndEnd(int signal)
 {
-    PrivateRuntimeFolder::RemoveNow();
+    RemoveNow();
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
@@ -101,13 +109,6 @@ PrivateRuntimeFolder::~PrivateRuntimeFolder()
         ::setenv(Variable, before.c_str(), 1);
     else
         ::unsetenv(Variable);
-}
-
-void PrivateRuntimeFolder::RemoveNow()
-{
-    if (haveFolder)
-        ::rmdir(madeFolder);
-    haveFolder = 0;
 }
 
 // Qt asks for the folder once, while its application object is made. Asked

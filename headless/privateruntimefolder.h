@@ -19,9 +19,6 @@ public:
     PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
     PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
 
-    // Removes the folder made, if any; async-signal-safe, for a deadline.
-    static void RemoveNow();
-
     // Call once Qt's application object stands, also in a child process that
     // started it: Qt took what it needed of the folder while the object was
     // made, and the folder goes now. Should Qt make it again, the end of the
