@@ -5,6 +5,7 @@
 #include "picturesides.h"
 #include "threadlength.h"
 #include "twocolourdesigns.h"
+#include "wholenumber.h"
 
 #include <QCommandLineParser>
 #include <QHash>
@@ -179,16 +180,6 @@ CommandLine UsageError(const QString& error)
     return {.action = CommandLine::Action::UsageError, .error = error};
 }
 
-// A whole number that 'fits' takes, written plainly.
-std::optional<int> WholeNumber(const QString& text, bool (*fits)(int))
-{
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || !fits(number) || text != QString::number(number))
-        return std::nullopt;
-    return number;
-}
-
 CommandLine ExportCommand(const QCommandLineParser& parser, const Options& options,
                           const ArgumentWords& words)
 {
@@ -203,7 +194,7 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const Options& optio
     line.repeat = parser.isSet(options.repeat);
     line.cord = parser.isSet(options.cord);
     if (parser.isSet(options.size)) {
-        line.size = WholeNumber(parser.value(options.size), IsPictureSide);
+        line.size = PlainWholeNumber(parser.value(options.size), IsPictureSide);
         if (!line.size)
             return UsageError(
                 Tr("CommandLine", "--size takes a whole number from %1 to %2, not '%3'.")
@@ -212,7 +203,7 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const Options& optio
                     .arg(parser.value(options.size)));
     }
     if (parser.isSet(options.length)) {
-        line.length = WholeNumber(parser.value(options.length), ThreadLength::IsCordLength);
+        line.length = PlainWholeNumber(parser.value(options.length), ThreadLength::IsCordLength);
         if (!line.length)
             return UsageError(Tr("CommandLine", "--length takes a whole number of centimetres "
                                                 "from %1 to %2, not '%3'.")

@@ -1,43 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "exportprocess.h"
 
+#include "childprocess.h"
 #include "language.h"
+#include "privateruntimefolder.h"
 
 #include <QString>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 int RunExportProcess(const QByteArray& output, const std::function<int()>& work)
 {
-    std::fflush(nullptr);
-    const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
-    if (child < 0)
-        return work();
-    if (child == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // no export goes on once the command is gone
-        if (::getppid() != parent)
-            ::_exit(1);
-        const int status = work();
-        std::fflush(nullptr);
-        ::_exit(status);  // nothing of Qt's is torn down after the work is done
+    ChildResult child;
+    {
+        const PrivateRuntimeFolder runtime;  // for the child's Qt
+        child = RunInChild([&](int) { return work(); }, {});
+        if (child.end == ChildResult::End::NotStarted)
+            return work();
     }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return 1;
-    }
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
+    if (child.end == ChildResult::End::CallerSignalled)
+        EndBySignal(child.status);
+    if (child.end == ChildResult::End::Exited)
+        return child.status;
+    // Without a deadline or a result to read, a child that did not exit was ended by a signal.
     std::fprintf(stderr, "%s%s: %s\n", qPrintable(Tr("Export", "kumi16: cannot export to ")),
                  output.constData(),
                  qPrintable(Tr("Export", "drawing it broke down (%1)")
-                                .arg(QString::fromLocal8Bit(::strsignal(WTERMSIG(status))))));
+                                .arg(QString::fromLocal8Bit(::strsignal(child.status)))));
     return 1;
 }

@@ -11,6 +11,8 @@
 // one line of error and status 1 here, and OUT, which is written only once the
 // whole output is drawn, stays as it was.
 //
-// Runs 'work' in the child and returns its exit status; 'output' names OUT in
-// the error. Where no process can be made, runs 'work' here.
+// Runs 'work' in the child, with a runtime folder of its own for Qt, and
+// returns its exit status; 'output' names OUT in the error. Where no process
+// can be made, runs 'work' here. SIGTERM, SIGINT or SIGHUP end the child, then
+// this process, once the folder is gone.
 int RunExportProcess(const QByteArray& output, const std::function<int()>& work);

@@ -4,13 +4,13 @@
 #include "commandline.h"
 #include "designexport.h"
 #include "exportprocess.h"
-#include "filesizelimit.h"
+#include "filesizelimitsetting.h"
 #include "fontconfigwarmup.h"
 #include "language.h"
 #include "nativepath.h"
 #include "nosettings.h"
 #include "offscreenapplication.h"
-#include "privateruntimefolder.h"
+#include "platformarguments.h"
 #include "productsettings.h"
 #include "qtplatformservices.h"
 #include "readabledialogs.h"
@@ -39,7 +39,7 @@ void NameTheApplication()
 // Only the first of the files given is opened.
 int RunWindow(char* program, const std::vector<QByteArray>& files)
 {
-    WindowPlatformArguments qtArguments(program);
+    PlatformArguments qtArguments(program, WindowPlatform());
     std::optional<FontConfigWarmUp> fontConfig(std::in_place);
     QApplication app(qtArguments.Count(), qtArguments.Values());
     fontConfig.reset();  // fonts are used from here on
@@ -64,9 +64,8 @@ int RunWindow(char* program, const std::vector<QByteArray>& files)
 // No window and no display, and nothing written but the picture.
 int RunExport(char* program, const CommandLine& line)
 {
-    PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
-        OffscreenApplication::Start(program);  // the export's process ends with _exit
+        OffscreenApplication::Start(program);  // the export's process ends without Qt torn down
         NameTheApplication();
         return ExportDesign({.output = line.exportTo,
                              .designPaths = line.files,
@@ -89,7 +88,6 @@ CatalogueColours ColoursOf(const CommandLine& line)
 // The catalogue or one of its designs, as an export runs: no window, no display.
 int RunCatalogue(char* program, const CommandLine& line)
 {
-    PrivateRuntimeFolder runtime;
     return RunExportProcess(line.exportTo, [&] {
         OffscreenApplication::Start(program);
         NameTheApplication();

@@ -3,12 +3,9 @@
 
 #include <QtGlobal>
 
-WindowPlatformArguments::WindowPlatformArguments(char* program)
+const char* WindowPlatform()
 {
-    values_[0] = program;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        values_[1] = platformOption_;
-        values_[2] = x11_;
-        count_ = 3;
-    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        return "xcb";
+    return nullptr;
 }

@@ -13,13 +13,16 @@ FileDescriptor::~FileDescriptor()
 bool WriteAllAt(int fd, std::string_view bytes, off_t offset)
 {
     while (!bytes.empty()) {
-        const ssize_t count = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        const ssize_t count = offset == AtPosition
+                                  ? ::write(fd, bytes.data(), bytes.size())
+                                  : ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(count));
-        offset += count;
+        if (offset != AtPosition)
+            offset += count;
     }
     return true;
 }

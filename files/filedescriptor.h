@@ -20,6 +20,10 @@ private:
     int fd_;
 };
 
+// For WriteAllAt: at the descriptor's own position, as a pipe has no other.
+inline constexpr off_t AtPosition = -1;
+
 // Writes all of 'bytes' at 'offset', going on after a short write or a
-// signal; false on an error (a full disk, say).
+// signal; false on an error (a full disk, say). The one loop that writes
+// everything it is given, for files and pipes alike.
 bool WriteAllAt(int fd, std::string_view bytes, off_t offset);

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "filesizelimit.h"
 
-#include <csignal>
 #include <sys/resource.h>
-
-void TakeFileSizeLimitAsWriteError() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool FitsFileSizeLimit(std::int64_t size)
 {

@@ -3,12 +3,7 @@
 
 #include <cstdint>
 
-// A process may be limited in the size of the files it writes (ulimit -f,
-// RLIMIT_FSIZE). A write that would pass the limit then raises SIGXFSZ, which
-// ends the process half way through a file. Ignored, the same write fails with
-// EFBIG, an error like a full disk that every writer reports and undoes.
-// Called first thing in main(); a child process keeps the setting.
-void TakeFileSizeLimitAsWriteError();
-
-// Whether this process may make a file 'size' bytes long.
+// Whether this process may make a file 'size' bytes long under its limit on
+// the size of files (ulimit -f, RLIMIT_FSIZE); the programs take passing it as
+// a write error (filesizelimitsetting.h).
 bool FitsFileSizeLimit(std::int64_t size);

@@ -4,6 +4,7 @@
 #include "designfile.h"
 #include "designwarnings.h"
 #include "designwriters.h"
+#include "fontroom.h"
 #include "language.h"
 #include "nativepath.h"
 #include "picturesize.h"
@@ -19,7 +20,6 @@
 #include <new>
 #include <optional>
 #include <string_view>
-#include <sys/mman.h>
 #include <utility>
 #include <vector>
 
@@ -132,22 +132,6 @@ std::optional<Designs> ReadDesigns(const ExportRequest& request)
     return designs;
 }
 
-// fontconfig, short of memory while it loads, takes the font caches it could not
-// read for empty ones and writes them so: every program then misses those fonts
-// until the caches are rebuilt. The drawing, which loads the fonts, therefore
-// starts only with this much address space to spare.
-constexpr std::size_t RoomToLoadFonts = std::size_t(64) << 20;
-
-bool HasRoomToLoadFonts()
-{
-    void* room = ::mmap(nullptr, RoomToLoadFonts, PROT_NONE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (room == MAP_FAILED)
-        return false;
-    ::munmap(room, RoomToLoadFonts);
-    return true;
-}
-
 // The whole output, drawn in memory; empty when drawing failed.
 QByteArray Draw(const ExportFormat& format, const Designs& designs)
 {
@@ -177,7 +161,7 @@ int ExportDesign(const ExportRequest& request)
         return 1;
     QByteArray bytes;
     try {
-        if (HasRoomToLoadFonts())
+        if (HasRoomToLoadFonts())  // the drawing loads the fonts
             bytes = Draw(*format, *designs);
     } catch (const std::bad_alloc&) {
         bytes.clear();  // no memory for the picture: said below

@@ -9,27 +9,29 @@
 // and gives up after a few seconds whatever the reader does. It writes
 // nothing but OUTPUT, and leaves no picture there when it cannot draw a design
 // (exit status 1, or 2 for bad arguments).
-#include "deadline.h"
+#include "childprocess.h"
+#include "filedescriptor.h"
+#include "filesizelimitsetting.h"
 #include "offscreenapplication.h"
 #include "patternfile.h"
 #include "privateruntimefolder.h"
-#include "readerprocess.h"
 #include "smallfile.h"
 #include "thumbnail.h"
 #include "thumbnailfile.h"
+#include "wholenumber.h"
 
 #include <QBuffer>
 
-#include <csignal>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <optional>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
-constexpr unsigned GiveUpSeconds = 5;
+constexpr std::chrono::seconds GiveUpAfter{5};
 // The largest thumbnail the freedesktop.org sizes ask for ("xx-large").
 constexpr int LargestSize = 1024;
 // Far more than a PNG of LargestSize square can take.
@@ -44,22 +46,14 @@ struct Arguments {
     QByteArray output;
 };
 
-// A whole number from 1 to LargestSize, written plainly.
-std::optional<int> SizeIn(const char* text)
-{
-    const QByteArray digits(text);
-    bool ok = false;
-    const int size = digits.toInt(&ok);
-    if (!ok || size < 1 || size > LargestSize || digits != QByteArray::number(size))
-        return std::nullopt;
-    return size;
-}
+bool IsThumbnailSize(int size) { return size >= 1 && size <= LargestSize; }
 
 std::optional<Arguments> ParseArguments(int argc, char* argv[])
 {
     if (argc != 5 || std::strcmp(argv[1], "-s") != 0)
         return std::nullopt;
-    const std::optional<int> size = SizeIn(argv[2]);
+    const std::optional<int> size =
+        PlainWholeNumber(QString::fromLocal8Bit(argv[2]), IsThumbnailSize);
     if (!size)
         return std::nullopt;
     return Arguments{*size, argv[3], argv[4]};
@@ -78,18 +72,6 @@ QByteArray PngOf(const QImage& image)
                                                                                   : QByteArray();
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (count <= 0)
-            return false;
-        done += count;
-    }
-    return true;
-}
-
 // The reader's work: the design drawn as a PNG, written to 'resultFd'.
 int DrawInReader(char* program, const Arguments& arguments, int resultFd)
 {
@@ -100,9 +82,10 @@ int DrawInReader(char* program, const Arguments& arguments, int resultFd)
         PatternState state;
         if (ReadPatternBytes(*file.bytes, state) == 0)
             return NoDesign;
-        OffscreenApplication::Start(program);  // the reader ends with _exit
+        OffscreenApplication::Start(program);
         const QByteArray png = PngOf(DrawThumbnail(state, arguments.size));
-        return !png.isEmpty() && WriteAll(resultFd, png) ? Drawn : CannotDraw;
+        const std::string_view bytes(png.constData(), std::size_t(png.size()));
+        return !png.isEmpty() && WriteAllAt(resultFd, bytes, AtPosition) ? Drawn : CannotDraw;
     } catch (const std::bad_alloc&) {
         return CannotDraw;
     }
@@ -114,12 +97,25 @@ int Fail(const char* what, const QByteArray& path)
     return 1;
 }
 
-int MakeThumbnail(char* program, const Arguments& arguments)
+// The reader's picture, drawn in a process of its own by the deadline.
+ChildResult DrawnByReader(char* program, const Arguments& arguments,
+                          ChildLimits::Clock::time_point deadline)
 {
-    PrivateRuntimeFolder runtime;  // for the reader's Qt
-    AtDeadline(PrivateRuntimeFolder::RemoveNow);
-    const ReaderResult reader = RunInReader(
-        [&](int resultFd) { return DrawInReader(program, arguments, resultFd); }, LargestPng);
+    const PrivateRuntimeFolder runtime;  // for the reader's Qt
+    return RunInChild([&](int resultFd) { return DrawInReader(program, arguments, resultFd); },
+                      {.deadline = deadline, .largestResult = LargestPng, .quiet = true});
+}
+
+int MakeThumbnail(char* program, const Arguments& arguments,
+                  ChildLimits::Clock::time_point deadline)
+{
+    const ChildResult reader = DrawnByReader(program, arguments, deadline);
+    if (reader.end == ChildResult::End::CallerSignalled)
+        EndBySignal(reader.status);  // a file manager stops a slow thumbnailer so
+    if (reader.end == ChildResult::End::PastDeadline)
+        return 1;  // given up, as a file manager gives up on a slow thumbnailer
+    if (reader.end != ChildResult::End::Exited)
+        return Fail("the reader broke down on", arguments.input);
     switch (reader.status) {
     case Drawn:
         break;
@@ -143,13 +139,13 @@ int main(int argc, char* argv[])
 {
     // A file size limit makes a write fall short, rather than end the process
     // with a picture half written.
-    std::signal(SIGXFSZ, SIG_IGN);
-    EndAfter(GiveUpSeconds);
+    TakeFileSizeLimitAsWriteError();
+    const auto deadline = ChildLimits::Clock::now() + GiveUpAfter;
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
         std::fprintf(stderr, "usage: kumi16-thumbnailer -s SIZE INPUT OUTPUT  (SIZE 1 to %d)\n",
                      LargestSize);
         return 2;
     }
-    return MakeThumbnail(argv[0], *arguments);
+    return MakeThumbnail(argv[0], *arguments, deadline);
 }

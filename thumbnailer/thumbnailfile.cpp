@@ -1,30 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "thumbnailfile.h"
 
-#include "deadline.h"
+#include "filedescriptor.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The file being written, for the deadline's step.
-char outputPath[4096];
-volatile std::sig_atomic_t outputFd = -1;
-volatile std::sig_atomic_t outputMadeHere = 0;
-
-void LeaveNoPicture()
-{
-    if (outputFd < 0)
-        return;
-    // Nothing more can be tried where these fail.
-    [[maybe_unused]] const int ignored = outputMadeHere ? ::unlink(outputPath)
-                                                        : ::ftruncate(outputFd, 0);
-}
 
 bool IsRegularFile(int fd)
 {
@@ -52,64 +37,43 @@ int OpenOrMake(const char* path, bool& madeHere)
     return -1;
 }
 
-bool Open(const QByteArray& path)
-{
-    if (path.isEmpty() || path.size() >= qsizetype(sizeof outputPath))
-        return false;
-    bool opened = false;
-    HoldingTheDeadline([&] {
-        std::memcpy(outputPath, path.constData(), path.size() + 1);
-        bool madeHere = false;
-        const int fd = OpenOrMake(outputPath, madeHere);
-        if (fd < 0)
-            return;
-        if (!madeHere && !IsRegularFile(fd)) {
-            ::close(fd);
-            return;
-        }
-        outputMadeHere = madeHere;
-        outputFd = fd;
-        opened = true;
-    });
-    return opened;
-}
-
-// All of 'bytes' from the start of the file, in writes that each write all
-// they are given, then nothing after them.
+// All of 'bytes' from the start of the file, then nothing after them.
 bool WriteWhole(int fd, const QByteArray& bytes)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count =
-            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count != ssize_t(bytes.size() - done))
-            return false;
-        done += count;
-    }
-    return ::ftruncate(fd, off_t(bytes.size())) == 0;
+    return WriteAllAt(fd, std::string_view(bytes.constData(), std::size_t(bytes.size())), 0)
+           && ::ftruncate(fd, off_t(bytes.size())) == 0;
+}
+
+// No picture at 'path': a file made here goes, the caller's is emptied
+// (through 'fd' while it is open, else by its name).
+void LeaveNoPicture(const char* path, bool madeHere, int fd)
+{
+    // Nothing more can be tried where these fail.
+    [[maybe_unused]] const int ignored = madeHere  ? ::unlink(path)
+                                         : fd >= 0 ? ::ftruncate(fd, 0)
+                                                   : ::truncate(path, 0);
 }
 
 }  // namespace
 
 bool WriteThumbnailFile(const QByteArray& path, const QByteArray& png)
 {
-    static const bool registered = (AtDeadline(LeaveNoPicture), true);
-    (void)registered;
-    if (!Open(path))
+    if (path.isEmpty())
         return false;
-    bool written = WriteWhole(outputFd, png);
-    HoldingTheDeadline([&] {
-        if (!written)
-            LeaveNoPicture();
-        const bool closed = ::close(outputFd) == 0;
-        outputFd = -1;
-        if (written && !closed) {  // a write a network file system refused at the end
-            written = false;
-            [[maybe_unused]] const int ignored = outputMadeHere ? ::unlink(outputPath)
-                                                                : ::truncate(outputPath, 0);
-        }
-    });
-    return written;
+    bool madeHere = false;
+    const int fd = OpenOrMake(path.constData(), madeHere);
+    if (fd < 0)
+        return false;
+    if (!madeHere && !IsRegularFile(fd)) {
+        ::close(fd);
+        return false;
+    }
+    const bool written = WriteWhole(fd, png);
+    if (!written)
+        LeaveNoPicture(path.constData(), madeHere, fd);
+    // A write a network file system refused shows only at the close.
+    const bool closed = ::close(fd) == 0;
+    if (written && !closed)
+        LeaveNoPicture(path.constData(), madeHere, -1);
+    return written && closed;
 }

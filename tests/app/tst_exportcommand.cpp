@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <dirent.h>
+#include <unistd.h>
 
 class TestExportCommand : public QObject {
     Q_OBJECT
@@ -32,6 +33,7 @@ private slots:
     void langTakesRuOrEnOnly();
     void endedBySignalItLeavesNoRuntimeFolder_data();
     void endedBySignalItLeavesNoRuntimeFolder();
+    void killedOnceQtStandsItLeavesNoRuntimeFolder();
 };
 
 namespace {
@@ -499,6 +501,45 @@ void TestExportCommand::endedBySignalItLeavesNoRuntimeFolder()
         return;
     }
     QSKIP("every export ended before the signal could reach it; nothing was shown");
+}
+
+// SIGKILL cannot be caught, so the runtime folder made for Qt must be gone by
+// itself before there is anything to kill: it goes as soon as Qt's
+// application object stands. The export's drawing process is stopped by
+// strace as it syncs OUT, long after Qt started, the command and all its
+// processes are killed there, and the temporary folder is empty.
+void TestExportCommand::killedOnceQtStandsItLeavesNoRuntimeFolder()
+{
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed (scripts/setup installs it)");
+    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    QVERIFY(WriteDesign(dir));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(name);
+    environment.insert("TMPDIR", temporary.path());
+
+    QProcess strace;
+    strace.setProcessEnvironment(environment);
+    strace.setChildProcessModifier([] { ::setpgid(0, 0); });  // one group, killed at once
+    strace.setProcessChannelMode(QProcess::MergedChannels);
+    strace.start("strace", {"-f", "-qq", "-e", "trace=fdatasync", "-e",
+                            "inject=fdatasync:signal=SIGSTOP", KUMI16_PROGRAM, "--export",
+                            dir.filePath("out.png"), dir.filePath("design.kumi")});
+    QVERIFY(strace.waitForStarted());
+    QByteArray said;
+    while (!said.contains("stopped by SIGSTOP") && strace.state() == QProcess::Running)
+        if (strace.waitForReadyRead(60000))
+            said += strace.readAll();
+    if (!said.contains("stopped by SIGSTOP"))
+        QSKIP(qPrintable("strace cannot stop the export here: " + QString::fromLocal8Bit(said)));
+    const QByteArrayList atTheStop = RawNames(temporary.path());
+    QCOMPARE(::kill(-pid_t(strace.processId()), SIGKILL), 0);
+    QVERIFY(strace.waitForFinished(60000));
+    QCOMPARE(atTheStop, QByteArrayList());
+    QCOMPARE(RawNames(temporary.path()), QByteArrayList());
+    QVERIFY2(!QFile::exists(dir.filePath("out.png")), "a killed export wrote OUT");
 }
 
 QTEST_GUILESS_MAIN(TestExportCommand)

@@ -17,6 +17,7 @@ import os
 import random
 import resource
 import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -314,6 +315,27 @@ class Thumbnailer(unittest.TestCase):
                 self.assertEqual(os.listdir(self.temporary), [], "left in the temporary folder")
                 if os.path.exists(output):
                     os.remove(output)
+
+    def test_killed_once_qt_stands_it_leaves_no_runtime_folder(self):
+        """SIGKILL cannot be caught, so the runtime folder made for the reader's Qt goes
+        by itself as soon as Qt's application object stands. strace kills the
+        thumbnailer as it writes OUTPUT, long after its reader's Qt started."""
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed (scripts/setup installs it)")
+        design = self.path("braid.kumi")
+        design_file(design)
+        output = os.path.join(self.out_dir, "out.png")
+        command = [{"%s": "128", "%i": design, "%o": output}.get(word, word)
+                   for word in shlex.split(self.exec_line)]
+        done, _ = self.run_command(["strace", "-f", "-qq", "-e", "trace=pwrite64",
+                                    "-e", "inject=pwrite64:signal=SIGKILL"] + command)
+        if b"ptrace" in done.stderr:
+            self.skipTest("strace cannot trace here: %s" % done.stderr.decode(errors="replace"))
+        self.reap_readers()
+        self.assertEqual(done.returncode, -signal.SIGKILL, done.stderr)
+        self.assertEqual(os.listdir(self.temporary), [], "left in the temporary folder")
+        if os.path.exists(output):
+            os.remove(output)
 
     def caught_by(self, sig, design, output):
         """Runs the thumbnailer until 'sig' ends it while its runtime folder stands."""

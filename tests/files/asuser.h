@@ -14,6 +14,8 @@
 #include <functional>
 #include <grp.h>
 #include <linux/capability.h>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -50,9 +52,13 @@ inline Identities TestIdentities()
     return {::geteuid(), ::getegid(), ::getegid(), 0, 0, false};
 }
 
-// Gives up every capability, which a user has none of anyway.
+// Gives up every capability, which a user has none of anyway, for good: a
+// program it starts does not get them back, as root's programs would (the
+// user is root in a user namespace of its own).
 inline bool DropCapabilities()
 {
+    if (::geteuid() == 0 && ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED) != 0)
+        return false;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct none[2]{};
     return ::syscall(SYS_capset, &header, none) == 0;

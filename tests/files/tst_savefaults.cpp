@@ -4,7 +4,7 @@
 #include "asuser.h"
 #include "filefixtures.h"
 #include "filesaving.h"
-#include "filesizelimit.h"
+#include "filesizelimitsetting.h"
 #include "patternfile.h"
 #include "twodesigns.h"
 #include "wholefilewrite.h"
@@ -862,45 +862,42 @@ void TestSaveFaults::saveFailingAtAnyStepLeavesTheOldFile()
 
 void TestSaveFaults::fileMovedWhileTheSaveReadsIt_data()
 {
-    // clang-format off
     QTest::addColumn<QString>("move");
     QTest::addColumn<bool>("hardLinked");  // so the save writes the file in place
-    QTest::newRow("removed, by rename")                        << "removed"  << false;
-    QTest::newRow("removed, in place")                         << "removed"  << true;
-    QTest::newRow("another file renamed over it, by rename")   << "replaced" << false;
-    QTest::newRow("another file renamed over it, in place")    << "replaced" << true;
-    QTest::newRow("a second Kumi16 saves into it, by rename")  << "saved"    << false;
-    QTest::newRow("a second Kumi16 saves into it, in place")   << "saved"    << true;
+    QTest::addColumn<bool>("asSaver");     // saved by an unprivileged user, not by the test
+    const auto rows = [](const char* name, const char* move, bool hardLinked) {
+        QTest::addRow("%s, as the test runs", name) << QString(move) << hardLinked << false;
+        QTest::addRow("%s, as an unprivileged user", name) << QString(move) << hardLinked << true;
+    };
+    // clang-format off
+    rows("removed, by rename",                        "removed",  false);
+    rows("removed, in place",                         "removed",  true);
+    rows("another file renamed over it, by rename",   "replaced", false);
+    rows("another file renamed over it, in place",    "replaced", true);
+    rows("a second Kumi16 saves into it, by rename",  "saved",    false);
+    rows("a second Kumi16 saves into it, in place",   "saved",    true);
     // clang-format on
 }
 
-// While a save reads the old file, another program removes it or renames
-// another file over it (a sync client, an editor): the save must not report
-// success, nor touch the file now at the name. A second Kumi16 saving into the
-// same file waits for the first and saves on top of what it left, so that
-// neither save is lost.
-void TestSaveFaults::fileMovedWhileTheSaveReadsIt()
-{
-    QFETCH(QString, move);
-    QFETCH(bool, hardLinked);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("design.kumi");
-    const QString secondName = dir.filePath("second name.kumi");
-    WritePatternFile(path, OldDesign());
-    const QByteArray old = ReadBytes(path);
-    if (hardLinked)
-        QCOMPARE(
-            ::link(QFile::encodeName(path).constData(), QFile::encodeName(secondName).constData()),
-            0);
-    const QByteArray intruder = "[Other]\r\nWritten=elsewhere\r\n";
-    QVERIFY(WriteBytes(dir.filePath("intruder"), intruder));
-    std::optional<SecondSaver> second;
+namespace {
 
+// How a save that met another program's move ended.
+enum MovedSaveEnd {
+    Saved = 0,                 // and a second Kumi16's save after it, where one came
+    RefusedUnableToWrite = 1,  // "Unable to write to PATH"
+    RefusedOtherwise = 2,
+    SecondSaveLost = 3,
+};
+
+// Saves into 'path' while 'move' happens to it at the save's first read.
+int SaveWhileTheFileMoves(const QString& move, const QString& path, const QString& intruder)
+{
+    std::optional<SecondSaver> second;
     injected::atFirstRead = [&] {
         if (move == "removed")
             QFile::remove(path);
         else if (move == "replaced")
-            Rename(dir.filePath("intruder"), path);
+            Rename(intruder, path);
         else
             second.emplace(path);
     };
@@ -922,19 +919,64 @@ void TestSaveFaults::fileMovedWhileTheSaveReadsIt()
         }
     }
     injected::atFirstRead = nullptr;
+    if (!message.isEmpty() && message != "Unable to write to " + path)
+        qWarning("the save said: %s", qPrintable(message));
+    if (!message.isEmpty())
+        return message == "Unable to write to " + path ? RefusedUnableToWrite : RefusedOtherwise;
+    if (move == "saved") {
+        const QByteArray result = second ? second->Result() : QByteArray("no second saver");
+        if (result != "ready\nsaved\n") {
+            qWarning("the second Kumi16 said: %s", result.constData());
+            return SecondSaveLost;
+        }
+    }
+    return Saved;
+}
+
+}  // namespace
+
+// While a save reads the old file, another program removes it or renames
+// another file over it (a sync client, an editor): the save must not report
+// success, nor touch the file now at the name. A second Kumi16 saving into the
+// same file waits for the first and saves on top of what it left, so that
+// neither save is lost. As an unprivileged user too, who owns the folder and
+// the files, and whose second Kumi16 is that user's as well.
+void TestSaveFaults::fileMovedWhileTheSaveReadsIt()
+{
+    QFETCH(QString, move);
+    QFETCH(bool, hardLinked);
+    QFETCH(bool, asSaver);
+    const Identities ids = TestIdentities();
+    if (!asSaver && ::geteuid() != 0)
+        QSKIP("the test runs as a user: the row as an unprivileged user saves as this user");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("design.kumi");
+    const QString secondName = dir.filePath("second name.kumi");
+    WritePatternFile(path, OldDesign());
+    const QByteArray old = ReadBytes(path);
+    if (hardLinked)
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(secondName).constData()),
+            0);
+    const QByteArray intruder = "[Other]\r\nWritten=elsewhere\r\n";
+    QVERIFY(WriteBytes(dir.filePath("intruder"), intruder));
+    if (asSaver)
+        for (const QString& made : {dir.path(), path, dir.filePath("intruder")})
+            QCOMPARE(::chown(QFile::encodeName(made).constData(), ids.saver, ids.saverGroup), 0);
+
+    const auto save = [&] { return SaveWhileTheFileMoves(move, path, dir.filePath("intruder")); };
+    const int end = asSaver ? RunAsSaver(ids, save) : save();
 
     QStringList names = hardLinked ? QStringList{"design.kumi", "second name.kumi"}
                                    : QStringList{"design.kumi"};
     if (move == "removed") {
-        QCOMPARE(message, "Unable to write to " + path);
+        QCOMPARE(end, int(RefusedUnableToWrite));
         names.removeOne("design.kumi");
     } else if (move == "replaced") {
-        QCOMPARE(message, "Unable to write to " + path);
+        QCOMPARE(end, int(RefusedUnableToWrite));
         QCOMPARE(ReadBytes(path), intruder);
     } else {
-        QVERIFY(second);
-        QCOMPARE(message, QString());
-        QCOMPARE(second->Result(), QByteArray("ready\nsaved\n"));
+        QCOMPARE(end, int(Saved));
         PatternState read;
         ReadPatternFile(path, read);
         QVERIFY2(SameDesign(read, ThirdDesign()), "the second save's design is not in the file");

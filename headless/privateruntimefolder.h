@@ -5,9 +5,10 @@
 // names as it starts, and makes one where that names none fit for use (not a
 // folder of this user's with mode 0700): the folder named, or
 // /tmp/runtime-USER. A command that writes nothing but its output gives Qt a
-// folder of its own instead, for as long as it runs, and removes it at its end,
-// also when SIGTERM, SIGINT or SIGHUP ends the process (a file manager ends a
-// slow thumbnailer so). Only SIGKILL leaves it. One at a time.
+// folder of its own instead, only until Qt's application object stands
+// (QtHasStarted), so that from then on not even SIGKILL can leave it; before
+// that, SIGTERM, SIGINT or SIGHUP (a file manager ends a slow thumbnailer so)
+// removes it too, and so does the end of the object. One at a time.
 class PrivateRuntimeFolder {
 public:
     // Sets XDG_RUNTIME_DIR to a new, empty folder in the temporary folder,
@@ -18,8 +19,11 @@ public:
     PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
     PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
 
-    // Removes the folder made, if any; async-signal-safe, for a deadline.
-    static void RemoveNow();
+    // Call once Qt's application object stands, also in a child process that
+    // started it: Qt took what it needed of the folder while the object was
+    // made, and the folder goes now. Should Qt make it again, the end of the
+    // object and the ending signals remove it all the same.
+    static void QtHasStarted();
 
 private:
     bool made_ = false;

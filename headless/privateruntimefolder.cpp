@@ -22,10 +22,18 @@ bool hadBefore = false;
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction ending[std::size(EndingSignals)];
 
+// Removes the folder made, if any; async-signal-safe, for the ending signals.
+void RemoveNow()
+{
+    if (haveFolder)
+        ::rmdir(madeFolder);
+    haveFolder = 0;
+}
+
 // The folder goes, then the signal ends the process as it would have.
 void RemoveAndEnd(int signal)
 {
-    PrivateRuntimeFolder::RemoveNow();
+    RemoveNow();
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
@@ -103,9 +111,14 @@ PrivateRuntimeFolder::~PrivateRuntimeFolder()
         ::unsetenv(Variable);
 }
 
-void PrivateRuntimeFolder::RemoveNow()
+// Qt asks for the folder once, while its application object is made. Asked
+// again, it would make it anew: where XDG_RUNTIME_DIR names it, or, where the
+// variable names nothing fit, as runtime-USER in the temporary folder, so no
+// value of the variable keeps it from making one. The variable therefore
+// keeps naming this folder, which the end of the object and the ending
+// signals still remove, should Qt have made it again.
+void PrivateRuntimeFolder::QtHasStarted()
 {
     if (haveFolder)
         ::rmdir(madeFolder);
-    haveFolder = 0;
 }

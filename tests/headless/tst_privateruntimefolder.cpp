@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,8 @@ class TestPrivateRuntimeFolder : public QObject {
 private slots:
     void givesQtAFolderOnlyWhereNoneIsFit_data();
     void givesQtAFolderOnlyWhereNoneIsFit();
+    void goesOnceQtHasStartedAndQtMakesNoOther_data();
+    void goesOnceQtHasStartedAndQtMakesNoOther();
 };
 
 void TestPrivateRuntimeFolder::givesQtAFolderOnlyWhereNoneIsFit_data()
@@ -87,6 +90,45 @@ void TestPrivateRuntimeFolder::givesQtAFolderOnlyWhereNoneIsFit()
     QCOMPARE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"), !named.isEmpty());
     QCOMPARE(Entries(temporary.path()), QStringList());
     QCOMPARE(Entries(dir.path()), before);
+    qunsetenv("TMPDIR");
+}
+
+void TestPrivateRuntimeFolder::goesOnceQtHasStartedAndQtMakesNoOther_data()
+{
+    QTest::addColumn<bool>("fitNamed");
+    QTest::newRow("none named: the one made goes") << false;
+    QTest::newRow("a fit one named: it stays") << true;
+}
+
+// Qt's application object takes what it needs of the runtime folder while it
+// is made; from then on the folder made for it is gone, so that not even
+// SIGKILL can leave it. Asked again, Qt makes it anew where XDG_RUNTIME_DIR
+// names it; the end of the object removes that one too, and nothing else is
+// left in the temporary folder (such as Qt's runtime-USER).
+void TestPrivateRuntimeFolder::goesOnceQtHasStartedAndQtMakesNoOther()
+{
+    QFETCH(bool, fitNamed);
+    QTemporaryDir temporary;
+    QTemporaryDir dir;
+    const QString named = fitNamed ? FitFolder(dir) : QString();
+    if (fitNamed)
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(named));
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    {
+        PrivateRuntimeFolder runtime;
+        const QString given = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        QVERIFY(QFileInfo(given).isDir());
+        PrivateRuntimeFolder::QtHasStarted();
+        QCOMPARE(qEnvironmentVariable("XDG_RUNTIME_DIR"), given);
+        QCOMPARE(QFileInfo(given).isDir(), fitNamed);
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), given);
+    }
+    QCOMPARE(Entries(temporary.path()), QStringList());
+    QCOMPARE(qEnvironmentVariable("XDG_RUNTIME_DIR"), named);
+    if (fitNamed)
+        QVERIFY(QFileInfo(named).isDir());
     qunsetenv("TMPDIR");
 }
 
