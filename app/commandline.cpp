@@ -194,7 +194,7 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const Options& optio
     line.repeat = parser.isSet(options.repeat);
     line.cord = parser.isSet(options.cord);
     if (parser.isSet(options.size)) {
-        line.size = PlainWholeNumber(parser.value(options.size), IsPictureSide);
+        line.size = PlainWholeNumber(parser.value(options.size).toStdString(), IsPictureSide);
         if (!line.size)
             return UsageError(
                 Tr("CommandLine", "--size takes a whole number from %1 to %2, not '%3'.")
@@ -203,7 +203,8 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const Options& optio
                     .arg(parser.value(options.size)));
     }
     if (parser.isSet(options.length)) {
-        line.length = PlainWholeNumber(parser.value(options.length), ThreadLength::IsCordLength);
+        line.length = PlainWholeNumber(parser.value(options.length).toStdString(),
+                                       ThreadLength::IsCordLength);
         if (!line.length)
             return UsageError(Tr("CommandLine", "--length takes a whole number of centimetres "
                                                 "from %1 to %2, not '%3'.")

@@ -52,8 +52,7 @@ std::optional<Arguments> ParseArguments(int argc, char* argv[])
 {
     if (argc != 5 || std::strcmp(argv[1], "-s") != 0)
         return std::nullopt;
-    const std::optional<int> size =
-        PlainWholeNumber(QString::fromLocal8Bit(argv[2]), IsThumbnailSize);
+    const std::optional<int> size = PlainWholeNumber(argv[2], IsThumbnailSize);
     if (!size)
         return std::nullopt;
     return Arguments{*size, argv[3], argv[4]};

@@ -43,7 +43,8 @@ void TestWholeNumber::takesOnlyPlainNumbersThatFit()
 {
     QFETCH(QString, text);
     QFETCH(int, number);
-    QCOMPARE(PlainWholeNumber(text, FromOneTo1024), number ? std::optional(number) : std::nullopt);
+    QCOMPARE(PlainWholeNumber(text.toStdString(), FromOneTo1024),
+             number ? std::optional(number) : std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestWholeNumber)
