@@ -62,6 +62,17 @@ void RunScript(QProcess& process, const QString& script, const QString& folder,
     process.waitForFinished(60000);
 }
 
+// Where no display and no runtime folder are named, the export makes Qt a
+// runtime folder of its own in TMPDIR, here 'temporary'.
+QProcessEnvironment WithoutDisplayOrRuntimeFolder(const QString& temporary)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(name);
+    environment.insert("TMPDIR", temporary);
+    return environment;
+}
+
 // The names in a folder as the file system has them, sorted.
 QByteArrayList RawNames(const QString& folder)
 {
@@ -469,10 +480,7 @@ void TestExportCommand::endedBySignalItLeavesNoRuntimeFolder()
     QTemporaryDir dir;
     QTemporaryDir temporary;
     QVERIFY(WriteDesign(dir));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        environment.remove(name);
-    environment.insert("TMPDIR", temporary.path());
+    const QProcessEnvironment environment = WithoutDisplayOrRuntimeFolder(temporary.path());
 
     for (int attempt = 0; attempt < 20; ++attempt) {
         QProcess process;
@@ -515,10 +523,7 @@ void TestExportCommand::killedOnceQtStandsItLeavesNoRuntimeFolder()
     QTemporaryDir dir;
     QTemporaryDir temporary;
     QVERIFY(WriteDesign(dir));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        environment.remove(name);
-    environment.insert("TMPDIR", temporary.path());
+    const QProcessEnvironment environment = WithoutDisplayOrRuntimeFolder(temporary.path());
 
     QProcess strace;
     strace.setProcessEnvironment(environment);
