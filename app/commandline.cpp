@@ -190,12 +190,13 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const Options& optio
         return UsageError(Tr("CommandLine", "--export needs a FILE to read the design from."));
     for (const QString& file : files)
         line.files.push_back(words.Bytes(file));
-    line.transparent = parser.isSet(options.transparent);
-    line.repeat = parser.isSet(options.repeat);
-    line.cord = parser.isSet(options.cord);
+    line.picture.transparent = parser.isSet(options.transparent);
+    line.picture.repeat = parser.isSet(options.repeat);
+    line.picture.cord = parser.isSet(options.cord);
     if (parser.isSet(options.size)) {
-        line.size = PlainWholeNumber(parser.value(options.size).toStdString(), IsPictureSide);
-        if (!line.size)
+        line.picture.size =
+            PlainWholeNumber(parser.value(options.size).toStdString(), IsPictureSide);
+        if (!line.picture.size)
             return UsageError(
                 Tr("CommandLine", "--size takes a whole number from %1 to %2, not '%3'.")
                     .arg(MinPictureSide)
@@ -203,9 +204,9 @@ CommandLine ExportCommand(const QCommandLineParser& parser, const Options& optio
                     .arg(parser.value(options.size)));
     }
     if (parser.isSet(options.length)) {
-        line.length = PlainWholeNumber(parser.value(options.length).toStdString(),
-                                       ThreadLength::IsCordLength);
-        if (!line.length)
+        line.picture.cordLength = PlainWholeNumber(parser.value(options.length).toStdString(),
+                                                   ThreadLength::IsCordLength);
+        if (!line.picture.cordLength)
             return UsageError(Tr("CommandLine", "--length takes a whole number of centimetres "
                                                 "from %1 to %2, not '%3'.")
                                   .arg(ThreadLength::ShortestCordCm)

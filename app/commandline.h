@@ -2,6 +2,7 @@
 #pragma once
 
 #include "language.h"
+#include "pictureoptions.h"
 #include "tcolor.h"
 
 #include <QByteArray>
@@ -29,13 +30,9 @@ struct CommandLine {
     // Every FILE, byte for byte as given: an export reads them all, the window
     // opens the first.
     std::vector<QByteArray> files;
-    QByteArray exportTo;        // OUT, byte for byte as given
-    std::optional<int> size;    // N
-    std::optional<int> length;  // CM, the cord's finished length
-    bool transparent = false;
-    bool repeat = false;
-    bool cord = false;
-    int catalogueNumber = 0;                           // N of --catalogue-design
+    QByteArray exportTo;      // OUT, byte for byte as given
+    PictureOptions picture;   // --size, --transparent, --repeat, --cord, --length
+    int catalogueNumber = 0;  // N of --catalogue-design
     std::optional<std::pair<TColor, TColor>> colours;  // --colours, first and second
     Language language = Language::Russian;             // --lang, or the one in use before
     QString error;                                     // one line, for a usage error

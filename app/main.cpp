@@ -69,11 +69,7 @@ int RunExport(char* program, const CommandLine& line)
         NameTheApplication();
         return ExportDesign({.output = line.exportTo,
                              .designPaths = line.files,
-                             .size = line.size,
-                             .transparent = line.transparent,
-                             .repeat = line.repeat,
-                             .cord = line.cord,
-                             .cordLength = line.length,
+                             .picture = line.picture,
                              .language = line.language});
     });
 }

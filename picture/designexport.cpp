@@ -68,19 +68,19 @@ QString RequestFault(const ExportRequest& request, const ExportFormat* format)
     if (format->isPicture && request.designPaths.size() > 1)
         return Tr("Export", "a picture holds one design; give one FILE, or export several to a "
                             ".pdf");
-    for (const auto& [set, name] : {std::pair{bool(request.size), "--size"},
-                                    {request.transparent, "--transparent"},
-                                    {request.repeat, "--repeat"},
-                                    {request.cord, "--cord"}})
+    for (const auto& [set, name] : {std::pair{bool(request.picture.size), "--size"},
+                                    {request.picture.transparent, "--transparent"},
+                                    {request.picture.repeat, "--repeat"},
+                                    {request.picture.cord, "--cord"}})
         if (set && !format->isPicture)
             return Tr("Export", "%1 applies to .png and .svg pictures only").arg(name);
-    if (request.repeat && request.cord)
+    if (request.picture.repeat && request.picture.cord)
         return Tr("Export", "--repeat and --cord draw different pictures; give one of them");
-    if (request.size && !IsPictureSide(*request.size))
+    if (request.picture.size && !IsPictureSide(*request.picture.size))
         return Tr("Export", "--size must be from %1 to %2").arg(MinPictureSide).arg(MaxPictureSide);
-    if (request.cordLength && format->isPicture)
+    if (request.picture.cordLength && format->isPicture)
         return Tr("Export", "--length applies to the .pdf set-up sheet only");
-    if (request.cordLength && !ThreadLength::IsCordLength(*request.cordLength))
+    if (request.picture.cordLength && !ThreadLength::IsCordLength(*request.picture.cordLength))
         return Tr("Export", "--length must be from %1 to %2")
             .arg(ThreadLength::ShortestCordCm)
             .arg(ThreadLength::LongestCordCm);
@@ -122,11 +122,7 @@ std::optional<Designs> ReadDesigns(const ExportRequest& request)
         designs.push_back(
             {.state = *file.state,
              .fileName = QFileInfo(NativePath::FromBytes(path).DisplayText()).fileName(),
-             .longerSide = request.size,
-             .transparent = request.transparent,
-             .cordRepeat = request.repeat,
-             .cordRound = request.cord,
-             .cordLengthCm = request.cordLength,
+             .picture = request.picture,
              .unreadable = file.unreadable});
     }
     return designs;

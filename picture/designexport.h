@@ -2,6 +2,7 @@
 #pragma once
 
 #include "language.h"
+#include "pictureoptions.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,11 +16,7 @@
 struct ExportRequest {
     QByteArray output;                      // OUT, the exact bytes given on the command line
     std::vector<QByteArray> designPaths;    // the FILEs, the exact bytes given on the command line
-    std::optional<int> size;                // --size N, for pictures made of pixels
-    bool transparent = false;               // --transparent, for pictures
-    bool repeat = false;                    // --repeat, for pictures
-    bool cord = false;                      // --cord, for pictures
-    std::optional<int> cordLength;          // --length CM, for the set-up sheet
+    PictureOptions picture;                 // --size, --transparent, --repeat, --cord, --length
     Language language = Language::Russian;  // --lang: of the sheet and of the messages
 };
 

@@ -3,6 +3,7 @@
 
 #include "patternfile.h"
 #include "patternstate.h"
+#include "pictureoptions.h"
 
 #include <QRect>
 #include <QString>
@@ -16,13 +17,9 @@ class QPainter;
 // A design on its way out of the program, as every export format takes it.
 struct DesignToExport {
     PatternState state;
-    QString fileName;               // the design file's name, without its folder
-    std::optional<int> longerSide;  // --size N: a picture's longer side in pixels
-    bool transparent = false;       // --transparent: no white behind a picture
-    bool cordRepeat = false;        // --repeat: the cord over one repeat, not the window's picture
-    bool cordRound = false;         // --cord: the round cord from the front and the back
-    std::optional<int> cordLengthCm;  // --length CM: the sheet gives the threads' lengths
-    UnreadableValues unreadable;      // values of the file that took MissingValueColor
+    QString fileName;             // the design file's name, without its folder
+    PictureOptions picture;       // as the command line asks
+    UnreadableValues unreadable;  // values of the file that took MissingValueColor
 };
 
 // What a picture of the design shows, in client-area coordinates, and how to paint it.

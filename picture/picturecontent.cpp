@@ -9,16 +9,16 @@
 
 QRect PictureArea(const DesignToExport& design)
 {
-    if (design.cordRound)
+    if (design.picture.cord)
         return CordViewArea();
-    return design.cordRepeat ? CordStripArea() : DesignPictureArea();
+    return design.picture.repeat ? CordStripArea() : DesignPictureArea();
 }
 
 void PaintPicture(QPainter& painter, const DesignToExport& design)
 {
-    if (design.cordRound)
+    if (design.picture.cord)
         PaintCordViews(painter, design.state);
-    else if (design.cordRepeat)
+    else if (design.picture.repeat)
         PaintCordStrip(painter, design.state);
     else
         PaintDesignPicture(painter, design.state);

@@ -12,11 +12,11 @@ namespace {
 // painting on it would crash.
 QImage DesignImage(const DesignToExport& design)
 {
-    QImage image(ExportedPictureSize(PictureArea(design), design.longerSide),
+    QImage image(ExportedPictureSize(PictureArea(design), design.picture.size),
                  QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    image.fill(design.transparent ? Qt::transparent : Qt::white);
+    image.fill(design.picture.transparent ? Qt::transparent : Qt::white);
     QPainter painter;
     if (!painter.begin(&image))
         return {};

@@ -47,8 +47,8 @@ std::vector<Section> Sections(const DesignToExport& design)
     return {
         {SheetWords::BraidingHeading(), SheetWords::BraidingSteps()},
         {SheetWords::CuttingHeading(),
-         {SheetWords::LengthRule(design.cordLengthCm),
-          SheetWords::FoldedThreads(ThreadsPerColour(design.state), design.cordLengthCm)}},
+         {SheetWords::LengthRule(design.picture.cordLength),
+          SheetWords::FoldedThreads(ThreadsPerColour(design.state), design.picture.cordLength)}},
     };
 }
 

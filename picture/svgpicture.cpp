@@ -13,7 +13,7 @@ bool WriteSvgPicture(QIODevice& device, const DesignToExport& design)
     const QRect area = PictureArea(design);
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setSize(ExportedPictureSize(area, design.longerSide));
+    svg.setSize(ExportedPictureSize(area, design.picture.size));
     svg.setResolution(96);  // so that width and height come out as the pixels they are
     svg.setViewBox(QRect(QPoint(0, 0), area.size()));
     svg.setTitle(design.fileName);
@@ -23,7 +23,7 @@ bool WriteSvgPicture(QIODevice& device, const DesignToExport& design)
     if (!painter.begin(&svg))
         return false;
     FitPicture(painter, area, area.size());
-    if (!design.transparent)
+    if (!design.picture.transparent)
         painter.fillRect(area, Qt::white);
     PaintPicture(painter, design);
     return painter.end();

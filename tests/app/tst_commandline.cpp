@@ -150,8 +150,8 @@ void TestCommandLine::exportTakesOutFileAndSize()
     QCOMPARE(line.exportTo, out);
     QVERIFY(!line.files.empty());
     QCOMPARE(line.files.front(), file);
-    QCOMPARE(line.size, size ? std::optional<int>(size) : std::nullopt);
-    QCOMPARE(line.length, length ? std::optional<int>(length) : std::nullopt);
+    QCOMPARE(line.picture.size, size ? std::optional<int>(size) : std::nullopt);
+    QCOMPARE(line.picture.cordLength, length ? std::optional<int>(length) : std::nullopt);
 }
 
 // A booklet reads every FILE in the order given; the picture options are plain switches.
@@ -160,16 +160,16 @@ void TestCommandLine::exportTakesEveryFileAndThePictureOptions()
     CommandLine line = Parse({"--export", "book.pdf", "c.kumi", "a.kumi", "\xff.kumi", "a.kumi"});
     QCOMPARE(line.action, Action::Export);
     QCOMPARE(line.files, (std::vector<QByteArray>{"c.kumi", "a.kumi", "\xff.kumi", "a.kumi"}));
-    QVERIFY(!line.transparent && !line.repeat);
+    QVERIFY(!line.picture.transparent && !line.picture.repeat);
 
     line = Parse({"--repeat", "--export", "a.svg", "--transparent", "d.kumi"});
     QCOMPARE(line.action, Action::Export);
     QCOMPARE(line.files, std::vector<QByteArray>{"d.kumi"});
-    QVERIFY(line.transparent && line.repeat && !line.cord);
+    QVERIFY(line.picture.transparent && line.picture.repeat && !line.picture.cord);
 
     line = Parse({"--export", "a.png", "--cord", "d.kumi"});
     QCOMPARE(line.action, Action::Export);
-    QVERIFY(line.cord && !line.repeat);
+    QVERIFY(line.picture.cord && !line.picture.repeat);
 }
 
 void TestCommandLine::helpAndVersion_data()

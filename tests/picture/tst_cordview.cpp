@@ -44,8 +44,7 @@ QImage ExportedCord(const PatternState& state, const QString& suffix, int height
     const QString output = dir.filePath("cord." + suffix);
     if (ExportDesign({.output = QFile::encodeName(output),
                       .designPaths = {QFile::encodeName(design)},
-                      .size = height,
-                      .cord = true})
+                      .picture = {.size = height, .cord = true}})
         != 0)
         return {};
     if (suffix == "png")

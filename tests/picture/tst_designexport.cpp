@@ -88,7 +88,8 @@ struct ExportFixture {
 
     int Export(const QString& output, std::optional<int> size = std::nullopt) const
     {
-        return ExportDesign({QFile::encodeName(output), {QFile::encodeName(design)}, size});
+        return ExportDesign(
+            {QFile::encodeName(output), {QFile::encodeName(design)}, {.size = size}});
     }
 
     int Export(ExportRequest request) const
@@ -207,8 +208,7 @@ void TestDesignExport::pngShowsTheDesignsColours()
     QFETCH(bool, transparent);
     ExportFixture f;
     QCOMPARE(f.Export({.output = QFile::encodeName(f.dir.filePath(name)),
-                       .size = size,
-                       .transparent = transparent}),
+                       .picture = {.size = size, .transparent = transparent}}),
              0);
 
     const QImage image(f.dir.filePath(name), "PNG");
@@ -300,7 +300,7 @@ void TestDesignExport::svgOfTheRepeatHoldsEveryRow()
 {
     ExportFixture f;
     const QString output = f.dir.filePath("cord.svg");
-    QCOMPARE(f.Export({.output = QFile::encodeName(output), .repeat = true}), 0);
+    QCOMPARE(f.Export({.output = QFile::encodeName(output), .picture = {.repeat = true}}), 0);
 
     QSvgRenderer renderer(output);
     QVERIFY(renderer.isValid());
@@ -653,7 +653,7 @@ void TestDesignExport::repeatDrawsTheWholeCord()
     const QString window = f.dir.filePath("window.png");
     const QString cord = f.dir.filePath("cord.png");
     QCOMPARE(asBraided.Export(window), 0);
-    QCOMPARE(f.Export({.output = QFile::encodeName(cord), .repeat = true}), 0);
+    QCOMPARE(f.Export({.output = QFile::encodeName(cord), .picture = {.repeat = true}}), 0);
     const QImage windowImage(window);
     const QImage cordImage(cord);
     QCOMPARE(cordImage.size(), CordStripArea().size());
@@ -690,7 +690,7 @@ void TestDesignExport::stripOfAFileWithOnlyThreads()
     const QString cord = dir.filePath("cord.png");
     QCOMPARE(ExportDesign({.output = QFile::encodeName(cord),
                            .designPaths = {QFile::encodeName(design)},
-                           .repeat = true}),
+                           .picture = {.repeat = true}}),
              0);
     const QImage cordImage(cord);
     QVERIFY(!cordImage.isNull());
@@ -761,10 +761,10 @@ void TestDesignExport::failuresSayWhyAndLeaveNothing()
     QVERIFY(QDir(f.dir.path()).mkdir("folder.png"));
     const QStringList before = f.Entries();
     ExportRequest request{.output = QFile::encodeName(f.dir.filePath(output)),
-                          .size = size,
-                          .transparent = options.contains("transparent"),
-                          .repeat = options.contains("repeat"),
-                          .cord = options.contains("cord"),
+                          .picture = {.size = size,
+                                      .transparent = options.contains("transparent"),
+                                      .repeat = options.contains("repeat"),
+                                      .cord = options.contains("cord")},
                           .language = Language::English};  // the messages expected
     if (options.contains("second FILE"))
         request.designPaths.push_back(QFile::encodeName(f.design));
@@ -963,7 +963,7 @@ void TestDesignExport::sheetTeachesTheBraidAndTheCut()
     const QString output = f.dir.filePath("design.pdf");
     ExportRequest request{.output = QFile::encodeName(output)};
     if (length)
-        request.cordLength = length;
+        request.picture.cordLength = length;
     QCOMPARE(f.Export(request), 0);
     const QString sheet = SheetText(pdftotext, output);
 
@@ -1043,7 +1043,7 @@ void TestDesignExport::sheetTextStaysOnThePageApart()
                           .designPaths = {QFile::encodeName(design)},
                           .language = language};
     if (length)
-        request.cordLength = length;
+        request.picture.cordLength = length;
     StderrCapture quiet;
     QCOMPARE(ExportDesign(request), 0);
     quiet.Take();
@@ -1104,7 +1104,7 @@ void TestDesignExport::englishSheetAndLinesHaveNoRussian()
                               .designPaths = {QFile::encodeName(design)},
                               .language = language};
         if (length)
-            request.cordLength = length;
+            request.picture.cordLength = length;
         StderrCapture lines;
         QCOMPARE(ExportDesign(request), 0);
         const QString said = lines.Take().remove("узор.kumi");
