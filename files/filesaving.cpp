@@ -84,7 +84,7 @@ Outcome SaveOverExisting(const PathInFolder& place, const FileDescriptor& file,
                          std::string_view oldContent, std::string_view content)
 {
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || info.st_nlink == 0 || !place.Names(file.Get()))
+    if (!place.Names(file.Get(), &info))  // a file without a link left fails here too
         return Outcome::Failed;
     if (info.st_nlink == 1 && !place.AppendOnly()) {
         const Outcome outcome = ReplaceByRename(place, file, content);

@@ -22,21 +22,13 @@ std::size_t LineEndLength(std::u16string_view units, std::size_t at)
     return at + 1 < units.size() && units[at + 1] == u'\n' ? 2 : 1;
 }
 
-// The lines of a text: one more than its line ends.
-std::size_t LineCount(std::u16string_view units)
-{
-    std::size_t count = 1;
-    for (std::size_t at = 0; at < units.size(); ++at) {
-        const std::size_t endLength = LineEndLength(units, at);
-        count += endLength != 0;
-        at += endLength > 1;
-    }
-    return count;
-}
-
 // The two sections and 79 entries of a pattern, which a change may add
 // without moving every line of a large text to a new place.
 constexpr std::size_t RoomForAddedLines = 128;
+
+// "Cell-12=-16777188": what a pattern's lines are about as long as, for
+// room for them without counting them first.
+constexpr std::size_t TypicalLineLength = 16;
 constexpr std::size_t RoomForAddedUnits = 128 * 20;
 
 // Keys compare as IniNameIs compares them: ASCII letters without regard to
@@ -82,7 +74,7 @@ IniText IniText::FromBytes(std::string_view bytes)
     ini.units_.reserve(ini.units_.size() + RoomForAddedUnits);
 
     const std::u16string_view all(ini.units_);
-    ini.lines_.reserve(LineCount(all) + RoomForAddedLines);
+    ini.lines_.reserve(all.size() / TypicalLineLength + RoomForAddedLines);
     std::size_t lineStart = 0;
     bool sawLineEnd = false;
     for (std::size_t at = 0; at < all.size();) {
@@ -111,21 +103,23 @@ std::string IniText::ToBytes() const
 {
     std::size_t length = 0;
     for (const Line& line : lines_)
-        length += line.length + Units(line.end).size() + 16;
-    std::u16string units;
-    units.reserve(length);
+        length += line.length + Units(line.end).size() + 16;  // room for a longer value
+    std::string bytes = EncodeText({}, encoding_);            // the mark alone
+    bytes.reserve(bytes.size() + length * BytesPerUnit() + 1);
     for (const Line& line : lines_) {
         const std::u16string_view text = Text(line);
         if (line.newValue < 0) {
-            units += text;
+            AppendEncoded(bytes, text, encoding_);
         } else {
-            units += text.substr(0, text.find(u'=') + 1);
+            AppendEncoded(bytes, text.substr(0, text.find(u'=') + 1), encoding_);
             const std::string& value = newValues_[static_cast<std::size_t>(line.newValue)];
-            units.append(value.begin(), value.end());
+            if (BytesPerUnit() == 1)
+                bytes += value;  // ASCII: a byte a unit
+            else
+                AppendEncoded(bytes, std::u16string(value.begin(), value.end()), encoding_);
         }
-        units += Units(line.end);
+        AppendEncoded(bytes, Units(line.end), encoding_);
     }
-    std::string bytes = EncodeText(units, encoding_);
     if (leftoverByte_)
         bytes.push_back(*leftoverByte_);
     return bytes;
@@ -208,6 +202,8 @@ void IniText::SetValues(std::string_view section, const std::vector<Entry>& entr
 void IniText::SetValueAt(Line& line, std::string_view value)
 {
     if (line.newValue < 0) {
+        if (newValues_.empty())
+            newValues_.reserve(RoomForAddedLines);
         line.newValue = static_cast<std::int32_t>(newValues_.size());
         newValues_.emplace_back(value);
     } else {

@@ -26,29 +26,39 @@ PathInFolder::PathInFolder(const NativePath& path)
 {
 }
 
-bool PathInFolder::Names(int fd) const
+bool PathInFolder::Names(int fd, struct stat* openFile) const
 {
     struct stat named {};
     struct stat open {};
-    return ::fstatat(folder.Get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
-           && ::fstat(fd, &open) == 0 && open.st_nlink > 0 && named.st_dev == open.st_dev
-           && named.st_ino == open.st_ino;
+    const bool names = ::fstatat(folder.Get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+                       && ::fstat(fd, &open) == 0 && open.st_nlink > 0
+                       && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+    if (names && openFile)
+        *openFile = open;
+    return names;
 }
 
-// An O_PATH handle cannot be synced, so the folder is opened again for it.
+int PathInFolder::ReadableFolder() const
+{
+    if (!readable_)
+        readable_.emplace(::openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return readable_->Get();
+}
+
+// An O_PATH handle cannot be synced, so the folder opened for reading is.
 // File systems that keep no folder to sync (EINVAL) have nothing to lose.
 bool PathInFolder::SyncFolder(int fd) const
 {
-    const FileDescriptor readable(::openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!readable.Valid())
+    const int readable = ReadableFolder();
+    if (readable < 0)
         return ::syncfs(fd) == 0;
-    return ::fsync(readable.Get()) == 0 || errno == EINVAL;
+    return ::fsync(readable) == 0 || errno == EINVAL;
 }
 
 bool PathInFolder::AppendOnly() const
 {
-    const FileDescriptor readable(::openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     int flags = 0;
-    return readable.Valid() && ::ioctl(readable.Get(), FS_IOC_GETFLAGS, &flags) == 0
+    const int readable = ReadableFolder();
+    return readable >= 0 && ::ioctl(readable, FS_IOC_GETFLAGS, &flags) == 0
            && (flags & FS_APPEND_FL);
 }

@@ -4,7 +4,11 @@
 #include "filedescriptor.h"
 #include "nativepath.h"
 
+#include <sys/stat.h>
+
 #include <QByteArray>
+
+#include <optional>
 
 // A path taken apart into its open folder and the name in it. Every step of a
 // save then names the file relative to the folder, so a path as long as the
@@ -17,7 +21,8 @@ struct PathInFolder {
 
     // Whether the name leads to the open file 'fd' right now: not when the
     // file has been removed or another put in its place since it was opened.
-    bool Names(int fd) const;
+    // Where it does, 'openFile' (if given) gets what fstat says of 'fd'.
+    bool Names(int fd, struct stat* openFile = nullptr) const;
 
     // Makes the folder's entries (a rename or a new name) last through a power
     // cut. Where the folder cannot be opened for reading (mode 0311, say), the
@@ -28,6 +33,13 @@ struct PathInFolder {
     // renamed over the old one would stay under its hidden name there.
     bool AppendOnly() const;
 
+    // The folder opened for reading (listing, syncing, its flags), once for
+    // all that a save asks of it; -1 where it cannot be read (mode 0311, say).
+    int ReadableFolder() const;
+
     FileDescriptor folder;  // opened for finding names in it only (O_PATH)
     QByteArray name;        // the last part of the path; empty for a path ending in '/'
+
+private:
+    mutable std::optional<FileDescriptor> readable_;
 };

@@ -32,9 +32,20 @@ constexpr SectionLayout CellSection{"Pattern", "Cell", CellCount};
 constexpr SectionLayout ThreadSection{"Stencil", "Thread", ThreadCount};
 
 // "Cell-7", "Thread-16": the number in decimal without leading zeros.
-std::string KeyName(const SectionLayout& layout, int number)
+std::vector<std::string> KeyNames(const SectionLayout& layout)
 {
-    return std::string(layout.keyWord) + '-' + std::to_string(number);
+    std::vector<std::string> names;
+    for (int number = 1; number <= layout.count; ++number)
+        names.push_back(std::string(layout.keyWord) + '-' + std::to_string(number));
+    return names;
+}
+
+// Made once, as every save writes all of them.
+const std::string& KeyName(const SectionLayout& layout, int number)
+{
+    static const std::vector<std::string> cells = KeyNames(CellSection);
+    static const std::vector<std::string> threads = KeyNames(ThreadSection);
+    return (&layout == &CellSection ? cells : threads)[static_cast<std::size_t>(number - 1)];
 }
 
 // The number a key stands for in this section, or 0 when it names no entry

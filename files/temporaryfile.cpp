@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -179,24 +180,28 @@ bool TemporaryFile::PutInPlace(bool replace)
     return true;
 }
 
+// Lists the folder by getdents64 on the handle the save holds open, so that
+// the listing costs no handle of its own.
 void TemporaryFile::RemoveLeftCopies(const PathInFolder& target, uid_t owner)
 {
-    const int readable = ::openat(target.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const folder = readable >= 0 ? ::fdopendir(readable) : nullptr;
-    if (!folder) {
-        if (readable >= 0)
-            ::close(readable);
+    const int readable = target.ReadableFolder();
+    if (readable < 0 || ::lseek(readable, 0, SEEK_SET) != 0)
         return;
-    }
     const QByteArray prefix = CopyPrefix(target.name);
-    while (const dirent* entry = ::readdir(folder)) {
-        const QByteArray name(entry->d_name);
-        struct stat info {};
-        if (IsCopyName(name, prefix)
-            && ::fstatat(readable, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(info.st_mode) && info.st_nlink == 1
-            && (info.st_uid == ::geteuid() || info.st_uid == owner))
-            ::unlinkat(readable, entry->d_name, 0);
+    alignas(dirent64) char entries[8192];
+    for (;;) {
+        const long length = ::syscall(SYS_getdents64, readable, entries, sizeof entries);
+        if (length <= 0)
+            return;
+        for (long at = 0; at < length;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            struct stat info {};
+            if (IsCopyName(QByteArray::fromRawData(entry->d_name, qstrlen(entry->d_name)), prefix)
+                && ::fstatat(readable, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(info.st_mode) && info.st_nlink == 1
+                && (info.st_uid == ::geteuid() || info.st_uid == owner))
+                ::unlinkat(readable, entry->d_name, 0);
+        }
     }
-    ::closedir(folder);
 }

@@ -69,18 +69,18 @@ DecodedText DecodeText(std::string_view bytes)
     return text;
 }
 
-std::string EncodeText(std::u16string_view units, TextEncoding encoding)
+void AppendEncoded(std::string& bytes, std::u16string_view units, TextEncoding encoding)
 {
-    const std::string_view mark = MarkOf(encoding);
-    const std::size_t unitBytes = IsUtf16(encoding) ? 2 : 1;
-    std::string bytes(mark.size() + units.size() * unitBytes, '\0');
-    std::copy(mark.begin(), mark.end(), bytes.begin());
-    char* out = bytes.data() + mark.size();
-    if (unitBytes == 1) {
+    const std::size_t at = bytes.size();
+    if (!IsUtf16(encoding)) {
+        bytes.resize(at + units.size());
+        char* out = bytes.data() + at;
         for (char16_t unit : units)
             *out++ = static_cast<char>(unit);
-        return bytes;
+        return;
     }
+    bytes.resize(at + 2 * units.size());
+    char* out = bytes.data() + at;
     const bool littleEndian = encoding == TextEncoding::Utf16LE;
     for (char16_t unit : units) {
         const char low = static_cast<char>(unit & 0xFF);
@@ -88,5 +88,12 @@ std::string EncodeText(std::u16string_view units, TextEncoding encoding)
         *out++ = littleEndian ? low : high;
         *out++ = littleEndian ? high : low;
     }
+}
+
+std::string EncodeText(std::u16string_view units, TextEncoding encoding)
+{
+    std::string bytes(MarkOf(encoding));
+    bytes.reserve(bytes.size() + units.size() * (IsUtf16(encoding) ? 2 : 1));
+    AppendEncoded(bytes, units, encoding);
     return bytes;
 }

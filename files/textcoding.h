@@ -24,3 +24,6 @@ DecodedText DecodeText(std::string_view bytes);
 // The bytes of 'units' in 'encoding', its byte-order mark first.
 // With Bytes or Utf8WithMark every unit must be below 0x100.
 std::string EncodeText(std::u16string_view units, TextEncoding encoding);
+
+// The same without the mark, added at the end of 'bytes'.
+void AppendEncoded(std::string& bytes, std::u16string_view units, TextEncoding encoding);
