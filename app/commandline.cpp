@@ -336,15 +336,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
 {
     const ArgumentWords words(argc, argv);
     QCommandLineParser parser;
-    DescribeOptions(parser, Options());
+    const Language before = LanguageInUse();
+    const Options described;  // in the language in use before --lang
+    DescribeOptions(parser, described);
     const bool parsed = parser.parse(words.Words());
     // A valid --lang holds for the parser's own errors too.
-    const std::optional<CommandLine> languageFault = TakeLanguage(parser, Options());
+    const std::optional<CommandLine> languageFault = TakeLanguage(parser, described);
     if (!parsed)
         return UsageError(InLanguageInUse(parser.errorText()));
     if (languageFault)
         return *languageFault;
-    const Options options;  // now in the language --lang names
+    // Made again only where --lang chose another language.
+    const std::optional<Options> retold =
+        LanguageInUse() == before ? std::nullopt : std::optional<Options>(std::in_place);
+    const Options& options = retold ? *retold : described;
     CommandLine line = ActionOf(parser, options, words);
     line.language = LanguageInUse();
     return line;
