@@ -200,7 +200,7 @@ void TestLanguage::theTranslationsHoldEveryTextOfTheCode()
     QVERIFY(dir.isValid());
     const QString scanned = dir.filePath("scanned.ts");
     QStringList arguments{"-silent", "-tr-function-alias", "translate+=Tr", "-locations", "none"};
-    for (const char* folder : {"picture", "app"})
+    for (const QString& folder : QStringLiteral(KUMI16_TRANSLATED_FOLDERS).split(','))
         arguments << QStringLiteral(KUMI16_SOURCE_DIR "/") + folder;
     arguments << "-extensions"
               << "cpp"
