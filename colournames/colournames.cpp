@@ -10,3 +10,5 @@ QString SheetColourName(const QColor& colour)
     return LanguageInUse() == Language::English ? EnglishColourName(colour)
                                                 : RussianColourName(colour);
 }
+
+QString ColourCode(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }

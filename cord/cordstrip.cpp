@@ -5,6 +5,7 @@
 #include "designpicture.h"
 #include "patternstate.h"
 #include "screencolor.h"
+#include "threadmap.h"
 
 #include <QColor>
 
@@ -57,4 +58,19 @@ void PaintCordStrip(QPainter& painter, const PatternState& state)
         const LatticePlace place = LatticePlaceOfCell(cell);
         PaintStripCell(painter, state, place.row, place.column);
     }
+}
+
+std::vector<int> CellsUnlikeTheirThread(const PatternState& state)
+{
+    std::vector<int> cells;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (IsCellUnlikeItsThread(state, cell))
+            cells.push_back(cell);
+    return cells;
+}
+
+bool IsCellUnlikeItsThread(const PatternState& state, int cell)
+{
+    return IsCellNumber(cell)
+           && ScreenColor(state.CellColor(cell)) != ScreenColor(state.ThreadColor(ThreadMap[cell]));
 }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QRect>
 
+#include <vector>
+
 class PatternState;
 class QPainter;
 
@@ -27,3 +29,10 @@ QColor CordStripColour(const PatternState& state, int row, int column);
 
 // Paints the strip with the painter's current transformation.
 void PaintCordStrip(QPainter& painter, const PatternState& state);
+
+// The cells of the diagram (1..63, ascending) drawn in a colour other than
+// their thread's: the cord shows the thread's colour there. Two colour values
+// that draw alike (a system colour and its RGB value) are one.
+std::vector<int> CellsUnlikeTheirThread(const PatternState& state);
+// Whether cell n (1..63) is one of them; false for 0.
+bool IsCellUnlikeItsThread(const PatternState& state, int cell);

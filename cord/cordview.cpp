@@ -188,13 +188,6 @@ void PaintView(QPainter& painter, const CordRound& cord, const PatternState& sta
 
 QRect CordViewArea() { return QRectF(0, 0, 4 * Radius + ViewGap, BottomY() + 2).toAlignedRect(); }
 
-bool CordViewShowsPlace(CordSide side, int row, int halfColumn)
-{
-    return row >= 0 && row <= LastRow && (row + halfColumn) % 2 == 0
-           && std::abs(AngleInView(side, halfColumn)) < 90
-           && Depth(row, halfColumn) + 0.5 <= BottomRow;
-}
-
 QPointF CordViewStitchCentre(CordSide side, int row, int halfColumn)
 {
     return PointOnCord(side, row, halfColumn);

@@ -27,9 +27,7 @@ enum class CordSide { Front, Back };
 QRect CordViewArea();
 
 // The centre of the stitch at a place (row, halfColumn) of CordRound in one
-// view; CordViewShowsPlace says whether the view shows it at all, in the
-// painted rows and on its side of the cord.
-bool CordViewShowsPlace(CordSide side, int row, int halfColumn);
+// view, where the view shows it: in the painted rows and on its side of the cord.
 QPointF CordViewStitchCentre(CordSide side, int row, int halfColumn);
 
 // The box of one view's cord, without its name.

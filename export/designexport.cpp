@@ -7,19 +7,17 @@
 #include "fontroom.h"
 #include "language.h"
 #include "nativepath.h"
+#include "outputfile.h"
 #include "picturesize.h"
+#include "setupsheet.h"
 #include "threadlength.h"
-#include "wholefilewrite.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,12 +32,25 @@ struct ExportFormat {
     bool (*write)(QIODevice&, const Designs&);
     bool isPicture;
 };
+
+// A set-up sheet for each design, in the order given.
+bool WriteSheets(QIODevice& out, const Designs& all)
+{
+    std::vector<SheetDesign> sheets;
+    for (const DesignToExport& design : all)
+        sheets.push_back({.state = design.state,
+                          .fileName = design.fileName,
+                          .cordLengthCm = design.picture.cordLength,
+                          .unreadable = design.unreadable});
+    return WriteSetupSheets(out, sheets);
+}
+
 const ExportFormat Formats[] = {
     {"png", [](QIODevice& out, const Designs& all) { return WritePngPicture(out, all.front()); },
      true},
     {"svg", [](QIODevice& out, const Designs& all) { return WriteSvgPicture(out, all.front()); },
      true},
-    {"pdf", WriteSetupSheets, false},
+    {"pdf", WriteSheets, false},
 };
 
 const ExportFormat* FormatOf(const QByteArray& output)
@@ -53,9 +64,7 @@ const ExportFormat* FormatOf(const QByteArray& output)
 
 int Fail(const ExportRequest& request, const QString& reason)
 {
-    std::fprintf(stderr, "%s%s: %s\n", qPrintable(Tr("Export", "kumi16: cannot export to ")),
-                 request.output.constData(), qPrintable(reason));
-    return 1;
+    return OutputFailed(Tr("Export", "kumi16: cannot export to "), request.output, reason);
 }
 
 // Why the request cannot be carried out before anything is read or written.
@@ -128,22 +137,6 @@ std::optional<Designs> ReadDesigns(const ExportRequest& request)
     return designs;
 }
 
-// The whole output, drawn in memory; empty when drawing failed.
-QByteArray Draw(const ExportFormat& format, const Designs& designs)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return format.write(buffer, designs) ? buffer.data() : QByteArray();
-}
-
-// OUT whole or untouched, named by its exact bytes. Returns why it failed, or nothing.
-QString WriteWhole(const QByteArray& path, const QByteArray& bytes)
-{
-    const int error = ReplaceWholeFile(NativePath::FromBytes(path),
-                                       std::string_view(bytes.constData(), bytes.size()));
-    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
-}
-
 }  // namespace
 
 int ExportDesign(const ExportRequest& request)
@@ -158,13 +151,14 @@ int ExportDesign(const ExportRequest& request)
     QByteArray bytes;
     try {
         if (HasRoomToLoadFonts())  // the drawing loads the fonts
-            bytes = Draw(*format, *designs);
+            bytes =
+                DrawnInMemory([&](QIODevice& device) { return format->write(device, *designs); });
     } catch (const std::bad_alloc&) {
         bytes.clear();  // no memory for the picture: said below
     }
     if (bytes.isEmpty())
         return Fail(request, "not enough memory to draw it");
-    if (const QString fault = WriteWhole(request.output, bytes); !fault.isEmpty())
+    if (const QString fault = WriteWholeOutput(request.output, bytes); !fault.isEmpty())
         return Fail(request, fault);
     for (std::size_t i = 0; i < designs->size(); ++i)
         ReportWarnings(request.designPaths[i], (*designs)[i]);

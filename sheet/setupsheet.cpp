@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The set-up sheet: one A4 page to set up the disk from, in vector form, that
 // prints as well in black and white as in colour, in the language in use.
+#include "setupsheet.h"
+
+#include "a4pages.h"
 #include "colourlegend.h"
-#include "designwriters.h"
 #include "language.h"
-#include "productsettings.h"
 #include "sheetinstructions.h"
 #include "sheetlayout.h"
 #include "sheetmoves.h"
@@ -12,19 +13,15 @@
 #include "sheettext.h"
 #include "twocolourdesigns.h"
 
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <set>
 
 namespace {
 
-QString ProgramName() { return QString("Kumi16 %1").arg(ProgramVersion); }
-
 // The title is the design file's name, shortened in the middle if it would run
 // past the right margin, so that its start and its suffix stay.
-void PaintHeading(QPainter& painter, const DesignToExport& design)
+void PaintHeading(QPainter& painter, const SheetDesign& design)
 {
     const TextStyle title{Sheet::TitlePoints, true};
     DrawTextLine(painter, {Sheet::Margin, Sheet::TitleBaseline},
@@ -67,7 +64,7 @@ void PaintCatalogueNumber(QPainter& painter, const PatternState& state)
 
 // How to read the sheet, and what the file holds that the threads as set up
 // will not braid.
-QStringList Notes(const DesignToExport& design)
+QStringList Notes(const SheetDesign& design)
 {
     QStringList notes{
         Tr("Sheet", "You need an ordinary round kumihimo disk with 32 slots numbered clockwise. "
@@ -82,7 +79,7 @@ QStringList Notes(const DesignToExport& design)
 }
 
 // Returns where the notes end.
-double PaintNotes(QPainter& painter, const DesignToExport& design, double top)
+double PaintNotes(QPainter& painter, const SheetDesign& design, double top)
 {
     double y = top + Sheet::NotesGap;
     for (const QString& note : Notes(design))
@@ -92,29 +89,15 @@ double PaintNotes(QPainter& painter, const DesignToExport& design, double top)
     return y;
 }
 
-void PaintFoot(QPainter& painter)
-{
-    DrawTextLine(painter, {Sheet::Margin, Sheet::FootBaseline}, ProgramName(),
-                 {Sheet::SmallPrintPoints});
-}
-
 // The document's title: the design's name, or for a booklet the first's and how many.
-QString DocumentTitle(const std::vector<DesignToExport>& designs)
+QString DocumentTitle(const std::vector<SheetDesign>& designs)
 {
     if (designs.size() == 1)
         return designs.front().fileName;
     return Tr("Sheet", "%1 and %2 more").arg(designs.front().fileName).arg(designs.size() - 1);
 }
 
-void SetUpDocument(QPdfWriter& pdf, const std::vector<DesignToExport>& designs)
-{
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setResolution(Sheet::Resolution);
-    pdf.setTitle(DocumentTitle(designs));
-    pdf.setCreator(ProgramName());
-}
-
-void PaintSheet(QPainter& painter, const DesignToExport& design)
+void PaintSheet(QPainter& painter, const SheetDesign& design)
 {
     PaintHeading(painter, design);
     PaintCatalogueNumber(painter, design.state);
@@ -126,26 +109,15 @@ void PaintSheet(QPainter& painter, const DesignToExport& design)
     PaintSheetColourLetters(painter, design.state);
     const double notesEnd = PaintNotes(painter, design, PaintSheetLegend(painter, design.state));
     PaintSheetInstructions(painter, design, notesEnd);
-    PaintFoot(painter);
+    PaintProgramName(painter, {Sheet::Margin, Sheet::FootBaseline});
 }
 
 }  // namespace
 
-bool WriteSetupSheets(QIODevice& device, const std::vector<DesignToExport>& designs)
+bool WriteSetupSheets(QIODevice& device, const std::vector<SheetDesign>& designs)
 {
     if (designs.empty())
         return false;
-    QPdfWriter pdf(&device);
-    SetUpDocument(pdf, designs);
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    const double dotsPerMm = Sheet::Resolution / 25.4;
-    painter.scale(dotsPerMm, dotsPerMm);
-    for (std::size_t page = 0; page < designs.size(); ++page) {
-        if (page > 0 && !pdf.newPage())
-            return false;
-        PaintSheet(painter, designs[page]);
-    }
-    return painter.end();
+    return WriteA4Pdf(device, DocumentTitle(designs), int(designs.size()),
+                      [&](QPainter& painter, int page) { PaintSheet(painter, designs[page]); });
 }

@@ -1,36 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "twocolourcatalogue.h"
 
+#include "a4pages.h"
 #include "cordview.h"
 #include "diskslots.h"
-#include "inifileexception.h"
-#include "nativepath.h"
-#include "patternfile.h"
-#include "productsettings.h"
 #include "sheettext.h"
-#include "wholefilewrite.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-
-#include <cstdio>
-#include <cstring>
-#include <string_view>
 
 namespace {
 
 // The page, in millimetres from its top left corner.
 namespace Page {
-constexpr double Width = 210;
-constexpr double Height = 297;
+constexpr double Width = A4::PageSize.width();
+constexpr double Height = A4::PageSize.height();
 constexpr double Margin = 12;
 constexpr double HeadBaseline = 18;
 constexpr double FirstRowTop = 30;
 constexpr double FootBaseline = Height - 8;
-constexpr int Resolution = 1200;
+constexpr double SwatchOutline = 0.2;
 }  // namespace Page
 
 // One design: the cord on the left, its number and slots on the right.
@@ -52,7 +41,7 @@ constexpr int SlotsPerLine = 3;
 constexpr double GroupHeaderHeight = 9;
 constexpr double GroupHeaderPoints = 11;
 
-QString ProgramName() { return QString("Kumi16 %1").arg(ProgramVersion); }
+const QString Title = QStringLiteral("Все двухцветные узоры круглого шнура из 16 нитей");
 
 TColor ToTColor(const QColor& colour)
 {
@@ -98,12 +87,12 @@ void PaintCord(QPainter& painter, const PatternState& state, QPointF topLeft)
 }
 
 // A small square of a colour, standing on a text line's baseline.
-void PaintSwatch(QPainter& painter, const QColor& colour, QPointF baseline)
+void PaintEntrySwatch(QPainter& painter, const QColor& colour, QPointF baseline)
 {
-    painter.setPen(QPen(Qt::black, 0.2));
-    painter.setBrush(colour);
-    painter.drawRect(QRectF(baseline.x(), baseline.y() - Entry::SwatchSide, Entry::SwatchSide,
-                            Entry::SwatchSide));
+    PaintSwatch(painter,
+                QRectF(baseline.x(), baseline.y() - Entry::SwatchSide, Entry::SwatchSide,
+                       Entry::SwatchSide),
+                colour, Page::SwatchOutline);
 }
 
 void PaintEntry(QPainter& painter, int number, ThreadMask mask, const CatalogueColours& colours,
@@ -115,13 +104,13 @@ void PaintEntry(QPainter& painter, int number, ThreadMask mask, const CatalogueC
     DrawTextLine(painter, {left, baseline}, QString("№ %1").arg(number),
                  {Entry::NumberPoints, true});
     baseline += Entry::LineHeight + 1;
-    PaintSwatch(painter, colours.second, {left, baseline});
+    PaintEntrySwatch(painter, colours.second, {left, baseline});
     for (const QString& line : SlotLines(mask)) {
         DrawTextLine(painter, {left + Entry::SlotsIndent, baseline}, line, {Entry::SlotPoints});
         baseline += Entry::LineHeight;
     }
     baseline += 0.6;
-    PaintSwatch(painter, colours.first, {left, baseline});
+    PaintEntrySwatch(painter, colours.first, {left, baseline});
     DrawTextLine(painter, {left + Entry::SlotsIndent, baseline}, "остальные", {Entry::SlotPoints});
 }
 
@@ -129,23 +118,19 @@ void PaintEntry(QPainter& painter, int number, ThreadMask mask, const CatalogueC
 void PaintPageHead(QPainter& painter, const CatalogueColours& colours, int page, int pages)
 {
     const TextStyle body{9};
-    DrawTextLine(painter, {Page::Margin, Page::HeadBaseline - 6},
-                 "Все двухцветные узоры круглого шнура из 16 нитей", {12, true});
+    DrawTextLine(painter, {Page::Margin, Page::HeadBaseline - 6}, Title, {12, true});
     const QRectF swatch(Page::Margin, Page::HeadBaseline - 3, 6, 4);
-    painter.setPen(QPen(Qt::black, 0.2));
-    painter.setBrush(colours.second);
-    painter.drawRect(swatch);
+    PaintSwatch(painter, swatch, colours.second, Page::SwatchOutline);
     DrawTextLine(painter, {swatch.right() + 2, Page::HeadBaseline},
                  "второй цвет — в прорезях с этими номерами (диск: 32 прорези, 32|1 наверху);",
                  body);
     const QRectF other(Page::Margin, Page::HeadBaseline + 1.5, 6, 4);
-    painter.setBrush(colours.first);
-    painter.drawRect(other);
+    PaintSwatch(painter, other, colours.first, Page::SwatchOutline);
     DrawTextLine(painter, {other.right() + 2, Page::HeadBaseline + 4.5},
                  "первый цвет — в остальных прорезях. Шнур: спереди и сзади.", body);
     DrawTextLine(painter, {Page::Width - Page::Margin - 30, Page::FootBaseline},
                  QString("страница %1 из %2").arg(page).arg(pages), {7});
-    DrawTextLine(painter, {Page::Margin, Page::FootBaseline}, ProgramName(), {7});
+    PaintProgramName(painter, {Page::Margin, Page::FootBaseline});
 }
 
 void PaintGroupHeader(QPainter& painter, int threads, int count, bool continued, double top)
@@ -202,12 +187,6 @@ std::vector<Placed> Layout(const TwoColourCatalogue& catalogue)
     return placed;
 }
 
-int Fail(const QByteArray& output, const QString& reason)
-{
-    std::fprintf(stderr, "kumi16: cannot write %s: %s\n", output.constData(), qPrintable(reason));
-    return 1;
-}
-
 }  // namespace
 
 PatternState TwoColourDesignState(ThreadMask secondColour, const CatalogueColours& colours)
@@ -226,57 +205,17 @@ bool WriteTwoColourCatalogue(QIODevice& device, const CatalogueColours& colours)
     const TwoColourCatalogue& catalogue = TwoColourCatalogue::OfRoundBraid();
     const std::vector<Placed> placed = Layout(catalogue);
     const int pages = placed.back().page;
-    QPdfWriter pdf(&device);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setResolution(Page::Resolution);
-    pdf.setTitle("Все двухцветные узоры круглого шнура из 16 нитей");
-    pdf.setCreator(ProgramName());
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    const double dotsPerMm = Page::Resolution / 25.4;
-    painter.scale(dotsPerMm, dotsPerMm);
-    int page = 0;
-    for (const Placed& item : placed) {
-        if (item.page != page) {
-            if (page > 0 && !pdf.newPage())
-                return false;
-            page = item.page;
-            PaintPageHead(painter, colours, page, pages);
+    auto item = placed.begin();
+    return WriteA4Pdf(device, Title, pages, [&](QPainter& painter, int page) {
+        PaintPageHead(painter, colours, page + 1, pages);
+        for (; item != placed.end() && item->page == page + 1; ++item) {
+            if (item->headerThreads > 0)
+                PaintGroupHeader(painter, item->headerThreads,
+                                 catalogue.CountWithSecondColour(item->headerThreads),
+                                 item->number == Continued, item->topLeft.y());
+            else
+                PaintEntry(painter, item->number, catalogue.Design(item->number), colours,
+                           item->topLeft);
         }
-        if (item.headerThreads > 0)
-            PaintGroupHeader(painter, item.headerThreads,
-                             catalogue.CountWithSecondColour(item.headerThreads),
-                             item.number == Continued, item.topLeft.y());
-        else
-            PaintEntry(painter, item.number, catalogue.Design(item.number), colours, item.topLeft);
-    }
-    return painter.end();
-}
-
-int ExportCatalogue(const QByteArray& output, const CatalogueColours& colours)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!WriteTwoColourCatalogue(buffer, colours))
-        return Fail(output, "the catalogue could not be drawn");
-    const QByteArray& bytes = buffer.data();
-    if (const int error = ReplaceWholeFile(NativePath::FromBytes(output),
-                                           std::string_view(bytes.constData(), bytes.size())))
-        return Fail(output, QString::fromLocal8Bit(std::strerror(error)));
-    return 0;
-}
-
-int ExportCatalogueDesign(int number, const QByteArray& output, const CatalogueColours& colours)
-{
-    const TwoColourCatalogue& catalogue = TwoColourCatalogue::OfRoundBraid();
-    if (number < 1 || number > catalogue.Count())
-        return Fail(output, QString("no design number %1").arg(number));
-    try {
-        WritePatternFile(NativePath::FromBytes(output),
-                         TwoColourDesignState(catalogue.Design(number), colours));
-    } catch (const EIniFileException& error) {
-        return Fail(output, error.message());
-    }
-    return 0;
+    });
 }

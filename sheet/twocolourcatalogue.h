@@ -4,9 +4,7 @@
 #include "patternstate.h"
 #include "twocolourdesigns.h"
 
-#include <QByteArray>
 #include <QColor>
-#include <QString>
 
 class QIODevice;
 
@@ -24,11 +22,5 @@ struct CatalogueColours {
 // of the mask take the second.
 PatternState TwoColourDesignState(ThreadMask secondColour, const CatalogueColours& colours);
 
+// The whole catalogue as a PDF; false when it could not be written.
 bool WriteTwoColourCatalogue(QIODevice& device, const CatalogueColours& colours);
-
-// "kumi16 --catalogue OUT.pdf": the catalogue written whole to OUT, or OUT
-// untouched. Returns the exit status, 0 done or 1 after a line on stderr.
-int ExportCatalogue(const QByteArray& output, const CatalogueColours& colours);
-
-// "kumi16 --catalogue-design N OUT.kumi": design N as a design file.
-int ExportCatalogueDesign(int number, const QByteArray& output, const CatalogueColours& colours);

@@ -8,9 +8,6 @@
 #include <QRect>
 #include <QString>
 
-#include <optional>
-#include <vector>
-
 class QIODevice;
 class QPainter;
 
@@ -27,8 +24,6 @@ QRect PictureArea(const DesignToExport& design);
 void PaintPicture(QPainter& painter, const DesignToExport& design);
 
 // Each writes its whole output to the device and returns false when it could
-// not. One file each: pngpicture.cpp, svgpicture.cpp, setupsheet.cpp.
+// not. One file each: pngpicture.cpp, svgpicture.cpp.
 bool WritePngPicture(QIODevice& device, const DesignToExport& design);
 bool WriteSvgPicture(QIODevice& device, const DesignToExport& design);
-// A set-up sheet per design, one A4 page each, in the order given.
-bool WriteSetupSheets(QIODevice& device, const std::vector<DesignToExport>& designs);

@@ -17,7 +17,7 @@ bool WriteSvgPicture(QIODevice& device, const DesignToExport& design)
     svg.setResolution(96);  // so that width and height come out as the pixels they are
     svg.setViewBox(QRect(QPoint(0, 0), area.size()));
     svg.setTitle(design.fileName);
-    svg.setDescription(QString("Kumi16 %1").arg(ProgramVersion));
+    svg.setDescription(ProgramAndVersion);
 
     QPainter painter;
     if (!painter.begin(&svg))

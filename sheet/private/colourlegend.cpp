@@ -5,8 +5,6 @@
 #include "patternstate.h"
 #include "screencolor.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace {
@@ -46,26 +44,6 @@ QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour)
     return {};
 }
 
-QString ColourCode(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }
-
-QString NumberList(const std::vector<int>& numbers)
-{
-    QStringList parts;
-    for (std::size_t first = 0; first < numbers.size();) {
-        std::size_t last = first;
-        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
-            ++last;
-        if (last - first >= 2) {
-            parts << QString("%1–%2").arg(numbers[first]).arg(numbers[last]);
-        } else {
-            for (std::size_t i = first; i <= last; ++i)
-                parts << QString::number(numbers[i]);
-        }
-        first = last + 1;
-    }
-    return parts.join(", ");
-}
-
 QString ThreadCountText(int count)
 {
     if (LanguageInUse() == Language::English)
@@ -77,18 +55,4 @@ QString ThreadCountText(int count)
     if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
         return QString("%1 нити").arg(count);
     return QString("%1 нитей").arg(count);
-}
-
-bool IsCellUnlikeItsThread(const PatternState& state, int cell)
-{
-    return IsCellNumber(cell)
-           && ScreenColor(state.CellColor(cell)) != ScreenColor(state.ThreadColor(ThreadMap[cell]));
-}
-
-int CellsUnlikeTheirThread(const PatternState& state)
-{
-    int unlike = 0;
-    for (int cell = 1; cell <= CellCount; ++cell)
-        unlike += IsCellUnlikeItsThread(state, cell);
-    return unlike;
 }

@@ -13,19 +13,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include <cmath>
-#include <numbers>
-
 namespace {
-
-// The point of a real disk's slot s at 'distance' window pixels from the disk's
-// centre: slots are 360/32 degrees apart, slot 1 the first right of the top.
-QPointF SlotPoint(double slot, double distance)
-{
-    const QRectF disk = DiskFigure();
-    const double angle = (slot - 0.5) * 2 * std::numbers::pi / DiskSlotCount;
-    return disk.center() + QPointF(std::sin(angle), -std::cos(angle)) * distance;
-}
 
 double RimRadius() { return DiskFigure().width() / 2.0; }
 
@@ -35,15 +23,16 @@ void PaintSlotTicks(QPainter& painter)
     const QTransform toSheet = SheetDiskTransform();
     painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
     for (int slot = 1; slot <= DiskSlotCount; ++slot)
-        painter.drawLine(toSheet.map(QLineF(SlotPoint(slot, RimRadius()),
-                                            SlotPoint(slot, RimRadius() + Sheet::SlotTickLength))));
+        painter.drawLine(
+            toSheet.map(QLineF(DiskSlotPoint(slot, RimRadius()),
+                               DiskSlotPoint(slot, RimRadius() + Sheet::SlotTickLength))));
 }
 
 // The disk's top mark, between slots 32 and 1: a small black triangle that
 // points at the rim.
 void PaintTopMark(QPainter& painter)
 {
-    const QPointF tip = SheetDiskTransform().map(SlotPoint(0.5, RimRadius()));
+    const QPointF tip = SheetDiskTransform().map(DiskSlotPoint(0.5, RimRadius()));
     const double size = Sheet::TopMarkSize;
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -57,7 +46,7 @@ void PaintSlotNumber(QPainter& painter, int thread)
 {
     const int slot = DiskSlotOfThread(thread);
     const QPointF centre =
-        SheetDiskTransform().map(SlotPoint(slot, RimRadius() + Sheet::SlotNumberGap));
+        SheetDiskTransform().map(DiskSlotPoint(slot, RimRadius() + Sheet::SlotNumberGap));
     const double radius = Sheet::SlotCircleRadius;
     painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
     painter.setBrush(Qt::white);

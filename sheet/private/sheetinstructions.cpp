@@ -3,7 +3,7 @@
 
 #include "colourlegend.h"
 #include "cordstrip.h"
-#include "designwriters.h"
+#include "setupsheet.h"
 #include "sheetlayout.h"
 #include "sheettext.h"
 #include "sheetwords.h"
@@ -42,13 +42,13 @@ struct Section {
     QStringList paragraphs;
 };
 
-std::vector<Section> Sections(const DesignToExport& design)
+std::vector<Section> Sections(const SheetDesign& design)
 {
     return {
         {SheetWords::BraidingHeading(), SheetWords::BraidingSteps()},
         {SheetWords::CuttingHeading(),
-         {SheetWords::LengthRule(design.picture.cordLength),
-          SheetWords::FoldedThreads(ThreadsPerColour(design.state), design.picture.cordLength)}},
+         {SheetWords::LengthRule(design.cordLengthCm),
+          SheetWords::FoldedThreads(ThreadsPerColour(design.state), design.cordLengthCm)}},
     };
 }
 
@@ -78,10 +78,10 @@ double LayOut(const std::vector<Section>& sections, double top, double points, Q
 
 }  // namespace
 
-QStringList SheetFileNotes(const DesignToExport& design)
+QStringList SheetFileNotes(const SheetDesign& design)
 {
     QStringList notes;
-    if (const int unlike = CellsUnlikeTheirThread(design.state))
+    if (const int unlike = int(CellsUnlikeTheirThread(design.state).size()))
         notes << SheetWords::UnlikeCellsNote(unlike, UnlikeCellMark);
     if (!design.unreadable.empty())
         notes << SheetWords::UnreadableValuesNote(design.unreadable);
@@ -89,7 +89,7 @@ QStringList SheetFileNotes(const DesignToExport& design)
 }
 
 // The type is made smaller, down to a floor, where a long legend leaves little room.
-double PaintSheetInstructions(QPainter& painter, const DesignToExport& design, double top)
+double PaintSheetInstructions(QPainter& painter, const SheetDesign& design, double top)
 {
     DrawWrappedText(painter, StripNoteTopLeft(), StripNoteWidth(), SheetWords::StripEnds(),
                     {Sheet::SmallPoints});

@@ -4,12 +4,12 @@
 #include <QStringList>
 
 class QPainter;
-struct DesignToExport;
+struct SheetDesign;
 
 // The notes about the design's file: cells whose colour is not their thread's
 // and values that could not be read. Empty for a file without either.
-QStringList SheetFileNotes(const DesignToExport& design);
+QStringList SheetFileNotes(const SheetDesign& design);
 
 // How to braid and how to cut the threads, in the sheet's left column from
 // 'top' (millimetres) down. Returns where it ends.
-double PaintSheetInstructions(QPainter& painter, const DesignToExport& design, double top);
+double PaintSheetInstructions(QPainter& painter, const SheetDesign& design, double top);

@@ -2,6 +2,10 @@
 #include "sheetlayout.h"
 
 #include "designpicture.h"
+#include "diskslots.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -23,4 +27,11 @@ QTransform SheetDiskTransform()
 QTransform SheetDiagramTransform()
 {
     return ScaledAt(DesignDiagramArea().topLeft(), Sheet::DiagramTopLeft);
+}
+
+QPointF DiskSlotPoint(double slot, double distance)
+{
+    const QPointF centre = QRectF(DiskFigure()).center();
+    const double angle = (slot - 0.5) * 2 * std::numbers::pi / DiskSlotCount;
+    return centre + QPointF(std::sin(angle), -std::cos(angle)) * distance;
 }

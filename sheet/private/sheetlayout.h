@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "a4pages.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
@@ -9,10 +11,9 @@
 // page's top left corner. Text baselines are given as y; sizes of type in points.
 namespace Sheet {
 
-inline constexpr QSizeF PageSize{210, 297};
+inline constexpr QSizeF PageSize = A4::PageSize;
 inline constexpr double Margin = 15;
 inline constexpr double Right = PageSize.width() - Margin;
-inline constexpr int Resolution = 1200;  // dots per inch of the PDF's coordinates
 
 // The disk and the cord share one scale, 0.22 millimetre per window pixel.
 inline constexpr double MmPerPixel = 0.22;
@@ -80,7 +81,6 @@ inline constexpr double InstructionHeadingBaseline = 3.6;  // below the heading'
 inline constexpr double InstructionHeadingHeight = 5;      // to the first paragraph's top
 inline constexpr double FootBaseline = PageSize.height() - 10;
 inline constexpr double TextBottom = FootBaseline - 4;  // where text above the foot must end
-inline constexpr double SmallPrintPoints = 7;
 
 // Outlines drawn by the sheet itself: swatches, slot circles, the bracket.
 inline constexpr double OutlineWidth = 0.3;
@@ -92,3 +92,9 @@ inline constexpr double OutlineWidth = 0.3;
 // window's diagram, where the window has them.
 QTransform SheetDiskTransform();
 QTransform SheetDiagramTransform();
+
+// The point of a real disk's slot (1..32, or between two: 0.5 is the mark
+// between slots 32 and 1) at 'distance' window pixels from the centre of the
+// window's disk: slots are 360/32 degrees apart, slot 1 the first right of the
+// top. In window client-area coordinates.
+QPointF DiskSlotPoint(double slot, double distance);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "a4pages.h"
 #include "colourlegend.h"
 #include "colournames.h"
 #include "diskslots.h"
 #include "language.h"
+#include "numberlist.h"
 #include "sheetlayout.h"
 #include "sheetparts.h"
 #include "sheettext.h"
@@ -36,14 +38,12 @@ QPointF RowTopLeft(int row, int rows)
             Sheet::LegendTop + (row % RowsPerColumn(rows)) * RowHeight(rows)};
 }
 
-void PaintSwatch(QPainter& painter, QPointF topLeft, const LegendEntry& entry,
-                 QSizeF size = Sheet::SwatchSize)
+void PaintLetteredSwatch(QPainter& painter, QPointF topLeft, const LegendEntry& entry,
+                         QSizeF size = Sheet::SwatchSize)
 {
     const QRectF swatch(topLeft, size);
     painter.save();
-    painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
-    painter.setBrush(entry.colour);
-    painter.drawRect(swatch);
+    PaintSwatch(painter, swatch, entry.colour, Sheet::OutlineWidth);
     painter.restore();
     PaintLetterOn(painter, swatch, entry.letter, entry.colour);
 }
@@ -60,7 +60,7 @@ QString SlotsText(const LegendEntry& entry)
 // "4 нити: прорези 1, 16, 17, 32": all of it readable without the colour.
 void PaintRow(QPainter& painter, QPointF topLeft, double width, const LegendEntry& entry)
 {
-    PaintSwatch(painter, topLeft, entry);
+    PaintLetteredSwatch(painter, topLeft, entry);
     const double x = topLeft.x() + Sheet::LegendTextIndent;
     const double first = topLeft.y() + Sheet::LegendFirstLine;
     const double room = topLeft.x() + width - x - Sheet::LegendCodeGap;
@@ -82,7 +82,7 @@ void PaintRow(QPainter& painter, QPointF topLeft, double width, const LegendEntr
 // all of it made smaller where it would not fit.
 void PaintCompactRow(QPainter& painter, QPointF topLeft, double width, const LegendEntry& entry)
 {
-    PaintSwatch(painter, topLeft, entry, Sheet::CompactSwatchSize);
+    PaintLetteredSwatch(painter, topLeft, entry, Sheet::CompactSwatchSize);
     const double x = topLeft.x() + Sheet::CompactLegendTextIndent;
     const double baseline = topLeft.y() + Sheet::CompactLegendBaseline;
     const double room = topLeft.x() + width - x - Sheet::LegendCodeGap;

@@ -17,7 +17,6 @@
 #include <QPolygonF>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -27,14 +26,11 @@ constexpr double HeadLength = 2.2;
 constexpr double MarkPoints = 6;
 
 // A slot's place on the disk at the markers' distance from its centre, in
-// window pixels: slots are 360/32 degrees apart, slot 1 the first right of the top.
+// window pixels.
 QPointF MarkerPlaceOfSlot(int slot)
 {
-    const QPointF centre = QRectF(DiskFigure()).center();
-    const QPointF marker = QRectF(ThreadMarkerFigure(1)).center() - centre;
-    const double distance = std::hypot(marker.x(), marker.y());
-    const double angle = (slot - 0.5) * 2 * std::numbers::pi / DiskSlotCount;
-    return centre + QPointF(std::sin(angle), -std::cos(angle)) * distance;
+    const QPointF marker = QRectF(ThreadMarkerFigure(1)).center() - QRectF(DiskFigure()).center();
+    return DiskSlotPoint(slot, std::hypot(marker.x(), marker.y()));
 }
 
 QLineF MoveLine(const ThreadMove& move)

@@ -2,9 +2,9 @@
 #include "sheetwords.h"
 
 #include "colournames.h"
-#include "designwarnings.h"
 #include "language.h"
 #include "screencolor.h"
+#include "shownvalue.h"
 #include "threadlength.h"
 
 #include <algorithm>
@@ -163,7 +163,7 @@ QString UnreadableValuesNote(const UnreadableValues& values)
     return (values.size() == 1
                 ? Tr("Sheet", "Could not read the value %1: %2 %3 is used instead.")
                 : Tr("Sheet", "Could not read the values %1: %2 %3 is used instead of them."))
-        .arg(list, SheetColourName(instead), instead.name(QColor::HexRgb).toUpper());
+        .arg(list, SheetColourName(instead), ColourCode(instead));
 }
 
 }  // namespace SheetWords

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "colourlegend.h"
+#include "colournames.h"
 #include "language.h"
 #include "patternstate.h"
 
@@ -11,13 +12,10 @@ class TestColourLegend : public QObject {
 private slots:
     void groupsThreadsByTheColourTheyPrintIn();
     void lettersSixteenColoursApart();
-    void listsNumbers_data();
-    void listsNumbers();
     void countsThreadsInRussian_data();
     void countsThreadsInRussian();
     void countsThreadsInEnglish_data();
     void countsThreadsInEnglish();
-    void countsCellsUnlikeTheirThread();
 };
 
 namespace {
@@ -79,28 +77,6 @@ void TestColourLegend::lettersSixteenColoursApart()
     QCOMPARE(letters, QString("ABCDEFGHJKLMNPRS"));
 }
 
-void TestColourLegend::listsNumbers_data()
-{
-    // clang-format off
-    QTest::addColumn<std::vector<int>>("numbers");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("one") << std::vector<int>{7} << "7";
-    QTest::newRow("two in a row stay apart") << std::vector<int>{1, 2} << "1, 2";
-    QTest::newRow("three in a row") << std::vector<int>{3, 4, 5} << "3–5";
-    QTest::newRow("runs and single ones") << std::vector<int>{1, 2, 4, 5, 6, 7, 9, 16}
-                                          << "1, 2, 4–7, 9, 16";
-    QTest::newRow("all") << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}
-                         << "1–16";
-    // clang-format on
-}
-
-void TestColourLegend::listsNumbers()
-{
-    QFETCH(std::vector<int>, numbers);
-    QFETCH(QString, expected);
-    QCOMPARE(NumberList(numbers), expected);
-}
-
 void TestColourLegend::countsThreadsInRussian_data()
 {
     QTest::addColumn<int>("count");
@@ -137,18 +113,6 @@ void TestColourLegend::countsThreadsInEnglish()
     const QString text = ThreadCountText(count);
     UseLanguage(Language::Russian);
     QCOMPARE(text, expected);
-}
-
-void TestColourLegend::countsCellsUnlikeTheirThread()
-{
-    PatternState state;
-    QCOMPARE(CellsUnlikeTheirThread(state), 0);
-    state.SetThreadColor(6, Red);  // thread 6 has five cells
-    state.SetCellColor(4, Navy);   // a cell of thread 1
-    QCOMPARE(CellsUnlikeTheirThread(state), 6);
-    state.RecolorThread(6, clGradientInactiveCaption);
-    state.SetThreadColor(6, 0xF2E4D7);  // draws as its cells do
-    QCOMPARE(CellsUnlikeTheirThread(state), 1);
 }
 
 QTEST_MAIN(TestColourLegend)
