@@ -43,16 +43,3 @@ QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour)
             return entry.letter;
     return {};
 }
-
-QString ThreadCountText(int count)
-{
-    if (LanguageInUse() == Language::English)
-        return (count == 1 ? QString("%1 thread") : QString("%1 threads")).arg(count);
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QString("%1 нить").arg(count);
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QString("%1 нити").arg(count);
-    return QString("%1 нитей").arg(count);
-}

@@ -26,9 +26,6 @@ std::vector<LegendEntry> ThreadColourLegend(const PatternState& state);
 // The letter of a colour in the legend; none for a colour no thread carries.
 QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour);
 
-// "1 нить", "3 нити", "12 нитей"; in English "1 thread", "12 threads".
-QString ThreadCountText(int count);
-
 // What the sheet writes on a cell whose colour is not its thread's
 // (CellsUnlikeTheirThread, cordstrip.h).
 inline const QString UnlikeCellMark = QStringLiteral("*");

@@ -73,7 +73,8 @@ void PaintRow(QPainter& painter, QPointF topLeft, double width, const LegendEntr
     DrawTextLine(painter, {x, first}, colourName, name);
     DrawTextLine(painter, {x + TextWidth(colourName, name) + Sheet::LegendCodeGap, first}, code,
                  codeStyle);
-    const QString slotLine = ThreadCountText(int(entry.threads.size())) + ": " + SlotsText(entry);
+    const QString slotLine = Tr("Sheet", "%n thread(s)", nullptr, int(entry.threads.size())) + ": "
+                             + SlotsText(entry);
     DrawTextLine(painter, {x, topLeft.y() + Sheet::LegendSecondLine}, slotLine,
                  FittedStyle(slotLine, {Sheet::BodyPoints}, room, Sheet::LegendSmallestPoints));
 }

@@ -14,35 +14,6 @@ namespace SheetWords {
 
 namespace {
 
-// A word after a count, in the language in use: English has a form for one and
-// one for any other count, Russian three (1 нить, 2 нити, 5 нитей). Chosen here
-// rather than in translations/, which hold one text a sentence.
-struct CountedWord {
-    const char* one;
-    const char* other;
-    const char* russianOne;
-    const char* russianFew;
-    const char* russianMany;
-};
-
-QString Counted(int count, const CountedWord& word)
-{
-    if (LanguageInUse() == Language::English)
-        return QString::fromUtf8(count == 1 ? word.one : word.other);
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QString::fromUtf8(word.russianOne);
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QString::fromUtf8(word.russianFew);
-    return QString::fromUtf8(word.russianMany);
-}
-
-constexpr CountedWord FoldedThread{"folded thread", "folded threads", "сложенная", "сложенные",
-                                   "сложенных"};
-constexpr CountedWord Cell{"cell", "cells", "ячейка", "ячейки", "ячеек"};
-constexpr CountedWord IsPainted{"is painted", "are painted", "окрашена", "окрашены", "окрашены"};
-
 // "6,8 м": centimetres as metres, rounded up to a tenth so that it suffices.
 QString Metres(int cm)
 {
@@ -54,7 +25,7 @@ QString Metres(int cm)
 QString FoldedAndSingle(int threads)
 {
     const int folded = threads / 2;
-    const QString foldedText = QString("%1 %2").arg(folded).arg(Counted(folded, FoldedThread));
+    const QString foldedText = Tr("Sheet", "%n folded thread(s)", nullptr, folded);
     if (threads % 2 == 0)
         return foldedText;
     return folded == 0 ? Tr("Sheet", "1 single thread")
@@ -143,9 +114,11 @@ QString FoldedThreads(const std::vector<ColourThreads>& colours, std::optional<i
 
 QString UnlikeCellsNote(int count, const QString& mark)
 {
-    return Tr("Sheet", "%1 %2 (%3) %4 in the file in a colour other than their thread's: the cord "
-                       "will have the thread's colour there.")
-        .arg(QString::number(count), Counted(count, Cell), mark, Counted(count, IsPainted));
+    return Tr("Sheet",
+              "%n cell(s) (%1) painted in the file in a colour other than their thread's: the "
+              "cord will have the thread's colour there.",
+              nullptr, count)
+        .arg(mark);
 }
 
 QString UnreadableValuesNote(const UnreadableValues& values)

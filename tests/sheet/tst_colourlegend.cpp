@@ -12,10 +12,6 @@ class TestColourLegend : public QObject {
 private slots:
     void groupsThreadsByTheColourTheyPrintIn();
     void lettersSixteenColoursApart();
-    void countsThreadsInRussian_data();
-    void countsThreadsInRussian();
-    void countsThreadsInEnglish_data();
-    void countsThreadsInEnglish();
 };
 
 namespace {
@@ -75,44 +71,6 @@ void TestColourLegend::lettersSixteenColoursApart()
         letters += entry.letter;
     UseLanguage(Language::Russian);
     QCOMPARE(letters, QString("ABCDEFGHJKLMNPRS"));
-}
-
-void TestColourLegend::countsThreadsInRussian_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("expected");
-    for (int n : {1, 21})
-        QTest::addRow("%d", n) << n << QString("%1 нить").arg(n);
-    for (int n : {2, 3, 4, 22})
-        QTest::addRow("%d", n) << n << QString("%1 нити").arg(n);
-    for (int n : {5, 11, 12, 14, 16, 20})
-        QTest::addRow("%d", n) << n << QString("%1 нитей").arg(n);
-}
-
-void TestColourLegend::countsThreadsInRussian()
-{
-    QFETCH(int, count);
-    QFETCH(QString, expected);
-    QCOMPARE(ThreadCountText(count), expected);
-}
-
-void TestColourLegend::countsThreadsInEnglish_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("1") << 1 << "1 thread";
-    for (int n : {2, 5, 11, 16, 21})
-        QTest::addRow("%d", n) << n << QString("%1 threads").arg(n);
-}
-
-void TestColourLegend::countsThreadsInEnglish()
-{
-    QFETCH(int, count);
-    QFETCH(QString, expected);
-    UseLanguage(Language::English);
-    const QString text = ThreadCountText(count);
-    UseLanguage(Language::Russian);
-    QCOMPARE(text, expected);
 }
 
 QTEST_MAIN(TestColourLegend)
