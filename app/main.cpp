@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the command line, then either the toolkit, the one main window and
 // the message loop, or an export without a window.
+#include "catalogueexport.h"
 #include "commandline.h"
 #include "designexport.h"
 #include "exportprocess.h"
@@ -16,7 +17,6 @@
 #include "readabledialogs.h"
 #include "screencolor.h"
 #include "tform1.h"
-#include "twocolourcatalogue.h"
 #include "windowplatform.h"
 
 #include <QApplication>

@@ -11,3 +11,10 @@ string(LENGTH "${KUMI16_SITE_HOST}" _site_length)
 if(_site_length GREATER 10)
   message(FATAL_ERROR "KUMI16_SITE_HOST '${KUMI16_SITE_HOST}' is longer than the 10 characters that fit across the disk")
 endif()
+
+# productsettings.h, generated into the build's include folder for whoever links the
+# interface library productsettings.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/productsettings.h.in
+               ${PROJECT_BINARY_DIR}/include/productsettings.h @ONLY)
+add_library(productsettings INTERFACE)
+target_include_directories(productsettings INTERFACE ${PROJECT_BINARY_DIR}/include)

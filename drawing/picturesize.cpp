@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "picturesize.h"
 
-#include "designpicture.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -19,11 +17,6 @@ double ScaleForLongerSide(QRect area, int side)
 
 }  // namespace
 
-QSize ExportedPictureSize(std::optional<int> longerSide)
-{
-    return ExportedPictureSize(DesignPictureArea(), longerSide);
-}
-
 QSize ExportedPictureSize(QRect area, std::optional<int> longerSide)
 {
     if (!longerSide)
@@ -31,11 +24,6 @@ QSize ExportedPictureSize(QRect area, std::optional<int> longerSide)
     const double scale = ScaleForLongerSide(area, *longerSide);
     return {std::max(1, int(std::lround(area.width() * scale))),
             std::max(1, int(std::lround(area.height() * scale)))};
-}
-
-void FitDesignPicture(QPainter& painter, QSize pictureSize)
-{
-    FitPicture(painter, DesignPictureArea(), pictureSize);
 }
 
 void FitPicture(QPainter& painter, QRect area, QSize pictureSize)

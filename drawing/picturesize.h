@@ -11,11 +11,9 @@ class QPainter;
 // How large an exported picture is: by default the window's own scale, one
 // pixel per pixel of the window; with --size N, N pixels along the longer side.
 
-// For a picture of 'area', a part of the window's client area: the design
-// picture (DesignPictureArea) by default.
-QSize ExportedPictureSize(std::optional<int> longerSide);
+// For a picture of 'area', a part of the window's client area (such as
+// DesignPictureArea).
 QSize ExportedPictureSize(QRect area, std::optional<int> longerSide);
 
 // Sets the painter up so that 'area' fills a picture of that size.
-void FitDesignPicture(QPainter& painter, QSize pictureSize);
 void FitPicture(QPainter& painter, QRect area, QSize pictureSize);

@@ -10,16 +10,28 @@ namespace {
 
 Language CurrentLanguage = Language::Russian;
 
-// The Russian texts, built from translations/kumi16_ru.ts by lrelease into
-// this library's resources. Read on first use: no application object needed.
+// The texts of a language, built from translations/kumi16_LANG.ts by lrelease
+// into this library's resources. Read on first use: no application object needed.
+const QTranslator* LoadTexts(const char* language)
+{
+    auto* translator = new QTranslator;  // kept for the life of the program
+    if (!translator->load(QStringLiteral(":/i18n/kumi16_%1.qm").arg(QLatin1StringView(language))))
+        qWarning("kumi16: the texts in '%s' are missing from the program", language);
+    return translator;
+}
+
+// The Russian of every text.
 const QTranslator& RussianTexts()
 {
-    static const QTranslator* texts = [] {
-        auto* translator = new QTranslator;  // kept for the life of the program
-        if (!translator->load(QStringLiteral(":/i18n/kumi16_ru.qm")))
-            qWarning("kumi16: the Russian texts are missing from the program");
-        return translator;
-    }();
+    static const QTranslator* texts = LoadTexts("ru");
+    return *texts;
+}
+
+// The English texts are those of the code, but for the forms of the words
+// that go with a count.
+const QTranslator& EnglishCounts()
+{
+    static const QTranslator* texts = LoadTexts("en");
     return *texts;
 }
 
@@ -62,4 +74,14 @@ QString Translated(Language language, const char* context, const char* text)
 QString Tr(const char* context, const char* text)
 {
     return Translated(CurrentLanguage, context, text);
+}
+
+QString Tr(const char* context, const char* text, const char* disambiguation, int count)
+{
+    const QTranslator& texts = CurrentLanguage == Language::English ? EnglishCounts()
+                                                                    : RussianTexts();
+    QString translated = texts.translate(context, text, disambiguation, count);
+    if (translated.isEmpty())
+        translated = QString::fromUtf8(text);
+    return translated.replace(QStringLiteral("%n"), QString::number(count));
 }

@@ -31,3 +31,11 @@ QString Translated(Language language, const char* context, const char* text);
 
 // The same in the language in use.
 QString Tr(const char* context, const char* text);
+
+// The same for a text with a count in it, "%n thread(s)": %n becomes the count,
+// and the words around it take the form the count asks for in the language in
+// use, as the translation files give them (translations/kumi16_ru.ts: one,
+// few and many, "1 нить", "3 нити", "5 нитей"; kumi16_en.ts: one and other,
+// "1 thread", "5 threads"). The arguments are QCoreApplication::translate's,
+// so that lupdate reads them alike.
+QString Tr(const char* context, const char* text, const char* disambiguation, int count);

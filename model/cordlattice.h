@@ -31,12 +31,6 @@ struct LatticePlace {
     constexpr bool operator==(const LatticePlace&) const = default;
 };
 
-// Whether a cell of the lattice stands at (row, column): any row, columns 0..8.
-constexpr bool IsLatticeCell(int row, int column)
-{
-    return row >= 0 && column >= 0 && column < LatticeColumns && (row + column) % 2 == 0;
-}
-
 // The thread of the lattice cell at (row, column), for any row from 0 on.
 constexpr int ThreadAtLatticePlace(int row, int column)
 {

@@ -2,6 +2,7 @@
 #include "cordsymmetry.h"
 
 #include "cordround.h"
+#include "cordsymmetrysearch.h"
 
 #include <algorithm>
 #include <set>

@@ -5,7 +5,6 @@
 #include "threadmap.h"
 
 #include <array>
-#include <optional>
 #include <vector>
 
 // The ways two cords of the same braid can look alike, read from the simulated
@@ -28,24 +27,6 @@
 // ThreadPermutation[t - 1]: the thread that thread t is laid on.
 using ThreadPermutation = std::array<int, ThreadCount>;
 
-struct CordMotion {
-    int steps = 0;    // along the cord, in steps of the braid
-    int columns = 0;  // round the cord, in eighths
-    bool endForEnd = false;
-};
-
-// Where a motion takes the stitch place (step, column).
-struct StitchPlace {
-    int step;
-    int column;
-};
-StitchPlace MovedPlace(const CordMotion& motion, int step, int column);
-
-// The map of threads the motion makes of the braid, when it lays every stitch
-// of one whole repeat on a stitch and the threads follow a one-to-one map.
-std::optional<ThreadPermutation> ThreadMapOfMotion(const BraidSimulation& braid,
-                                                   const CordMotion& motion);
-
 struct CordSymmetries {
     std::vector<ThreadPermutation> alongAndRound;  // motions along and round the cord
     std::vector<ThreadPermutation> endForEnd;      // the cord turned end for end
@@ -57,14 +38,3 @@ struct CordSymmetries {
 // three repeats of steps (SymmetrySearchSteps is enough for the round braid).
 CordSymmetries FindCordSymmetries(const BraidSimulation& braid);
 inline constexpr int SymmetrySearchSteps = 96;
-
-// The stitches of one whole repeat, all round, that the search reads: steps
-// repeat..2·repeat - 1, with the repeat read from the braid.
-std::vector<Stitch> RepeatStitches(const BraidSimulation& braid);
-
-// The motions the search tries: every step and column within a repeat, both ways up.
-std::vector<CordMotion> MotionsWithinRepeat(const BraidSimulation& braid);
-
-// p after q: thread t goes to p(q(t)).
-ThreadPermutation Composed(const ThreadPermutation& p, const ThreadPermutation& q);
-ThreadPermutation IdentityPermutation();

@@ -63,8 +63,6 @@ public:
     // How many designs have n threads of the second colour (1..8).
     int CountWithSecondColour(int threads) const;
 
-    const std::vector<ThreadPermutation>& Group() const { return group_; }
-
 private:
     std::vector<ThreadPermutation> group_;
     std::vector<ThreadMask> designs_;

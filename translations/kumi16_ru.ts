@@ -331,9 +331,13 @@ FILE, если он дан, окно открывает так, будто ег�
         <source>By colour: %1.</source>
         <translation>По цветам: %1.</translation>
     </message>
-    <message>
-        <source>%1 %2 (%3) %4 in the file in a colour other than their thread&apos;s: the cord will have the thread&apos;s colour there.</source>
-        <translation>%1 %2 (%3) в файле %4 не в цвет своей нити: в шнуре там будет цвет нити.</translation>
+    <message numerus="yes">
+        <source>%n cell(s) (%1) painted in the file in a colour other than their thread&apos;s: the cord will have the thread&apos;s colour there.</source>
+        <translation>
+            <numerusform>%n ячейка (%1) в файле окрашена не в цвет своей нити: в шнуре там будет цвет нити.</numerusform>
+            <numerusform>%n ячейки (%1) в файле окрашены не в цвет своей нити: в шнуре там будет цвет нити.</numerusform>
+            <numerusform>%n ячеек (%1) в файле окрашены не в цвет своей нити: в шнуре там будет цвет нити.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1=“%2”</source>
@@ -350,6 +354,22 @@ FILE, если он дан, окно открывает так, будто ег�
     <message>
         <source>two-colour design no. %1 of %2</source>
         <translation>двухцветный узор № %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n нить</numerusform>
+            <numerusform>%n нити</numerusform>
+            <numerusform>%n нитей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folded thread(s)</source>
+        <translation>
+            <numerusform>%n сложенная</numerusform>
+            <numerusform>%n сложенные</numerusform>
+            <numerusform>%n сложенных</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,10 @@ private slots:
     void followsTheLocaleOfTheEnvironment_data();
     void followsTheLocaleOfTheEnvironment();
     void textsComeInTheLanguageInUse();
+    void countedWordsTakeTheFormOfTheirCount_data();
+    void countedWordsTakeTheFormOfTheirCount();
     void everyTextHasItsRussianWithTheSamePlaceholders();
+    void everyCountedTextHasItsFormsInBothLanguages();
     void theTranslationsHoldEveryTextOfTheCode();
 
 private:
@@ -36,12 +39,14 @@ namespace {
 
 const char* const LocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
 
-// One message of translations/kumi16_ru.ts.
+// One message of a file in translations/.
 struct Message {
     QString context;
     QString source;
-    QString translation;
-    QString type;  // "unfinished", "vanished" or "obsolete" for one not to be used
+    bool counted = false;  // a text with a count in it ("%n thread(s)")
+    QString translation;   // of a text without a count
+    QStringList forms;     // of a text with a count: one form for each kind of count
+    QString type;          // "unfinished", "vanished" or "obsolete" for one not to be used
 };
 
 std::vector<Message> ReadTranslations(const QString& path)
@@ -58,12 +63,16 @@ std::vector<Message> ReadTranslations(const QString& path)
         if (xml.name() == u"name")
             context = xml.readElementText();
         else if (xml.name() == u"message")
-            messages.push_back({.context = context});
+            messages.push_back(
+                {.context = context, .counted = xml.attributes().value("numerus") == u"yes"});
         else if (xml.name() == u"source")
             messages.back().source = xml.readElementText();
         else if (xml.name() == u"translation") {
             messages.back().type = xml.attributes().value("type").toString();
-            messages.back().translation = xml.readElementText();
+            if (!messages.back().counted)  // else its forms follow
+                messages.back().translation = xml.readElementText();
+        } else if (xml.name() == u"numerusform") {
+            messages.back().forms << xml.readElementText();
         }
     }
     return messages;
@@ -80,6 +89,7 @@ QStringList Placeholders(const QString& text)
 }
 
 const QString TranslationsFile = QStringLiteral(KUMI16_SOURCE_DIR "/translations/kumi16_ru.ts");
+const QString EnglishCountsFile = QStringLiteral(KUMI16_SOURCE_DIR "/translations/kumi16_en.ts");
 
 }  // namespace
 
@@ -178,6 +188,37 @@ void TestLanguage::textsComeInTheLanguageInUse()
     QCOMPARE(Tr("Sheet", "no such text"), QString("no such text"));
 }
 
+void TestLanguage::countedWordsTakeTheFormOfTheirCount_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("threads");  // "%n thread(s)"
+    QTest::addColumn<QString>("folded");   // "%n folded thread(s)"
+    // Russian: one for 1, 21, 101 but not 11; few for 2 to 4, 22 but not 12 to 14; many else.
+    // clang-format off
+    for (int n : {1, 21, 101})
+        QTest::addRow("ru %d", n) << Language::Russian << n << QString("%1 нить").arg(n) << QString("%1 сложенная").arg(n);
+    for (int n : {2, 3, 4, 22})
+        QTest::addRow("ru %d", n) << Language::Russian << n << QString("%1 нити").arg(n) << QString("%1 сложенные").arg(n);
+    for (int n : {0, 5, 11, 12, 14, 16, 20, 111})
+        QTest::addRow("ru %d", n) << Language::Russian << n << QString("%1 нитей").arg(n) << QString("%1 сложенных").arg(n);
+    QTest::newRow("en 1") << Language::English << 1 << "1 thread" << "1 folded thread";
+    for (int n : {0, 2, 5, 11, 16, 21})
+        QTest::addRow("en %d", n) << Language::English << n << QString("%1 threads").arg(n) << QString("%1 folded threads").arg(n);
+    // clang-format on
+}
+
+void TestLanguage::countedWordsTakeTheFormOfTheirCount()
+{
+    QFETCH(Language, language);
+    QFETCH(int, count);
+    QFETCH(QString, threads);
+    QFETCH(QString, folded);
+    UseLanguage(language);
+    QCOMPARE(Tr("Sheet", "%n thread(s)", nullptr, count), threads);
+    QCOMPARE(Tr("Sheet", "%n folded thread(s)", nullptr, count), folded);
+}
+
 // lrelease leaves out a message that is not finished, and a placeholder lost in
 // the Russian would print the wrong values.
 void TestLanguage::everyTextHasItsRussianWithTheSamePlaceholders()
@@ -187,9 +228,42 @@ void TestLanguage::everyTextHasItsRussianWithTheSamePlaceholders()
     for (const Message& message : messages) {
         const QString where = message.context + ": " + message.source;
         QVERIFY2(message.type.isEmpty(), qPrintable(message.type + " — " + where));
+        if (message.counted)
+            continue;  // its forms: below
         QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
         QCOMPARE(Placeholders(message.translation), Placeholders(message.source));
     }
+}
+
+// A text with a count has three forms in Russian (one, few, many) and two in
+// English (one, other), each with the count and the other placeholders; the
+// English file holds such texts alone.
+void TestLanguage::everyCountedTextHasItsFormsInBothLanguages()
+{
+    QStringList russian;
+    for (const Message& message : ReadTranslations(TranslationsFile))
+        if (message.counted) {
+            QCOMPARE(message.forms.size(), 3);
+            russian << message.context + " | " + message.source;
+        }
+    QStringList english;
+    for (const Message& message : ReadTranslations(EnglishCountsFile)) {
+        const QString where = message.context + ": " + message.source;
+        QVERIFY2(message.counted && message.type.isEmpty(),
+                 qPrintable(message.type + " — " + where));
+        QCOMPARE(message.forms.size(), 2);
+        english << message.context + " | " + message.source;
+    }
+    QVERIFY(!russian.isEmpty());
+    russian.sort();
+    english.sort();
+    QCOMPARE(english, russian);
+    for (const QString& file : {TranslationsFile, EnglishCountsFile})
+        for (const Message& message : ReadTranslations(file))
+            for (const QString& form : message.forms) {
+                QVERIFY2(form.contains("%n"), qPrintable(form));
+                QCOMPARE(Placeholders(form), Placeholders(message.source));
+            }
 }
 
 // lupdate, run on the code as it is, finds no text that the file lacks and
@@ -203,7 +277,7 @@ void TestLanguage::theTranslationsHoldEveryTextOfTheCode()
     QVERIFY(dir.isValid());
     const QString scanned = dir.filePath("scanned.ts");
     QStringList arguments{"-silent", "-tr-function-alias", "translate+=Tr", "-locations", "none"};
-    for (const char* folder : {"picture", "app"})
+    for (const QString& folder : QStringLiteral(KUMI16_TRANSLATED_FOLDERS).split(','))
         arguments << QStringLiteral(KUMI16_SOURCE_DIR "/") + folder;
     arguments << "-extensions"
               << "cpp"
@@ -213,10 +287,11 @@ void TestLanguage::theTranslationsHoldEveryTextOfTheCode()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
 
+    // Each text with whether it has a count, which lupdate sees in the call.
     const auto keys = [](const std::vector<Message>& messages) {
         QStringList found;
         for (const Message& message : messages)
-            found << message.context + " | " + message.source;
+            found << message.context + " | " + message.source + (message.counted ? " | n" : "");
         found.sort();
         return found;
     };

@@ -20,8 +20,10 @@ void TestCordLattice::cellsFillTheDiagramsRowsOnce()
     std::set<std::pair<int, int>> places;
     for (int cell = 1; cell <= CellCount; ++cell) {
         const LatticePlace place = LatticePlaceOfCell(cell);
-        QVERIFY2(IsLatticeCell(place.row, place.column), qPrintable(QString::number(cell)));
-        QVERIFY(place.row < DiagramRows);
+        // A cell stands where row + column is even, in columns 0..8.
+        QVERIFY2((place.row + place.column) % 2 == 0, qPrintable(QString::number(cell)));
+        QVERIFY(place.column >= 0 && place.column < LatticeColumns);
+        QVERIFY(place.row >= 0 && place.row < DiagramRows);
         QCOMPARE(CellAtLatticePlace(place.row, place.column), cell);
         places.insert({place.row, place.column});
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cordround.h"
 #include "cordsymmetry.h"
+#include "cordsymmetrysearch.h"
 #include "twocolourdesigns.h"
 
 #include <QTest>
@@ -199,11 +200,13 @@ void TestTwoColourDesigns::numbersFollowTheCatalogueOrder()
 void TestTwoColourDesigns::colouringsOfOneDesignShareItsNumber()
 {
     const TwoColourCatalogue& catalogue = TwoColourCatalogue::OfRoundBraid();
+    const std::vector<ThreadPermutation> symmetries =
+        FindCordSymmetries(BraidSimulation(Twist::Z, SymmetrySearchSteps)).group;
     for (const ThreadMask mask : SomeColourings()) {
         const std::optional<int> number = catalogue.NumberOf(mask);
         QVERIFY(number.has_value());
         QCOMPARE(catalogue.NumberOf(ThreadMask(~mask)), number);
-        for (const ThreadPermutation& map : catalogue.Group())
+        for (const ThreadPermutation& map : symmetries)
             QCOMPARE(catalogue.NumberOf(Permuted(map, mask)), number);
     }
 }

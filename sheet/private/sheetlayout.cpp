@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "sheetlayout.h"
+
+#include "designpicture.h"
+#include "diskslots.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Window pixels to millimetres, with the window point 'anchor' landing on 'at'.
+QTransform ScaledAt(QPointF anchor, QPointF at)
+{
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y())
+           * QTransform::fromScale(Sheet::MmPerPixel, Sheet::MmPerPixel)
+           * QTransform::fromTranslate(at.x(), at.y());
+}
+
+}  // namespace
+
+QTransform SheetDiskTransform()
+{
+    return ScaledAt(QRectF(DiskFigure()).center(), Sheet::DiskCentre);
+}
+
+QTransform SheetDiagramTransform()
+{
+    return ScaledAt(DesignDiagramArea().topLeft(), Sheet::DiagramTopLeft);
+}
+
+QPointF DiskSlotPoint(double slot, double distance)
+{
+    const QPointF centre = QRectF(DiskFigure()).center();
+    const double angle = (slot - 0.5) * 2 * std::numbers::pi / DiskSlotCount;
+    return centre + QPointF(std::sin(angle), -std::cos(angle)) * distance;
+}

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "sheetwords.h"
+
+#include "colournames.h"
+#include "language.h"
+#include "screencolor.h"
+#include "shownvalue.h"
+#include "threadlength.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace SheetWords {
+
+namespace {
+
+// "6,8 м": centimetres as metres, rounded up to a tenth so that it suffices.
+QString Metres(int cm)
+{
+    const int tenths = (cm + 9) / 10;
+    return Tr("Sheet", "%1.%2 m").arg(tenths / 10).arg(tenths % 10);
+}
+
+// "2 сложенные", "1 сложенная и 1 одинарная", "1 одинарная".
+QString FoldedAndSingle(int threads)
+{
+    const int folded = threads / 2;
+    const QString foldedText = Tr("Sheet", "%n folded thread(s)", nullptr, folded);
+    if (threads % 2 == 0)
+        return foldedText;
+    return folded == 0 ? Tr("Sheet", "1 single thread")
+                       : Tr("Sheet", "%1 and 1 single thread").arg(foldedText);
+}
+
+constexpr int ValuesNamedOnTheSheet = 3;
+
+}  // namespace
+
+QString BraidingHeading() { return Tr("Sheet", "How to braid (Z twist)"); }
+
+QStringList BraidingSteps()
+{
+    return {
+        Tr("Sheet", "1. Take the right thread of the top pair down, to the right of the bottom "
+                    "pair."),
+        Tr("Sheet", "2. Take the left thread of the bottom pair up, to the left of the top pair."),
+        Tr("Sheet", "3. Turn the disk 1/8 of a turn counter-clockwise: the next pair comes to the "
+                    "top. Repeat from step 1. The mirror moves (S twist) give the mirror of the "
+                    "design."),
+    };
+}
+
+QString StripEnds()
+{
+    return Tr("Sheet", "↑ The top of the strip is the end at the disk: the cord hangs below the "
+                       "disk, and the top row was braided last. The next row will look like the "
+                       "bottom one.");
+}
+
+QString CuttingHeading() { return Tr("Sheet", "Cutting the threads"); }
+
+QString LengthRule(std::optional<int> cordLengthCm)
+{
+    const QString guides = Tr("Sheet", "braiding guides advise %1–%2 times the cord's length and "
+                                       "an allowance for the ends")
+                               .arg(ThreadLength::GuidesLeastFactor)
+                               .arg(ThreadLength::GuidesMostFactor);
+    const QString folded = Tr("Sheet", "a thread of twice the length, folded in half at the centre "
+                                       "knot, serves two slots of its colour.");
+    if (!cordLengthCm)
+        return Tr("Sheet", "For each slot, %1 times the finished cord's length and %2 cm for the "
+                           "ends (%3); %4 With --length CM the sheet works out the lengths.")
+            .arg(ThreadLength::Factor)
+            .arg(ThreadLength::EndsCm)
+            .arg(guides, folded);
+    const int perSlot = ThreadLength::PerSlotCm(*cordLengthCm);
+    return Tr("Sheet", "A cord of %1 cm: for each slot, %2 × %1 + %3 = %4 cm (%5); %6 A folded "
+                       "thread: %7 cm.")
+        .arg(*cordLengthCm)
+        .arg(ThreadLength::Factor)
+        .arg(ThreadLength::EndsCm)
+        .arg(perSlot)
+        .arg(guides, folded)
+        .arg(2 * perSlot);
+}
+
+QString FoldedThreads(const std::vector<ColourThreads>& colours, std::optional<int> cordLengthCm)
+{
+    // Colours with as many threads take the same: "А, В — на каждый цвет 2 сложенные".
+    std::vector<std::pair<int, QStringList>> groups;  // thread count, letters
+    for (const ColourThreads& colour : colours) {
+        const auto same = std::find_if(groups.begin(), groups.end(), [&](const auto& group) {
+            return group.first == colour.threads;
+        });
+        if (same != groups.end())
+            same->second << colour.letter;
+        else
+            groups.push_back({colour.threads, {colour.letter}});
+    }
+    QStringList perGroup;
+    for (const auto& [threads, letters] : groups) {
+        const QString threadsText = FoldedAndSingle(threads);
+        QString text =
+            letters.size() > 1
+                ? Tr("Sheet", "%1 — %2 for each colour").arg(letters.join(", "), threadsText)
+                : QString("%1 — %2").arg(letters.join(", "), threadsText);
+        if (cordLengthCm)
+            text += Tr("Sheet", ", %1 of yarn in all")
+                        .arg(Metres(threads * ThreadLength::PerSlotCm(*cordLengthCm)));
+        perGroup << text;
+    }
+    return Tr("Sheet", "By colour: %1.").arg(perGroup.join("; "));
+}
+
+QString UnlikeCellsNote(int count, const QString& mark)
+{
+    return Tr("Sheet",
+              "%n cell(s) (%1) painted in the file in a colour other than their thread's: the "
+              "cord will have the thread's colour there.",
+              nullptr, count)
+        .arg(mark);
+}
+
+QString UnreadableValuesNote(const UnreadableValues& values)
+{
+    QStringList named;
+    for (std::size_t i = 0; i < values.size() && i < ValuesNamedOnTheSheet; ++i)
+        named << Tr("Sheet", "%1=“%2”")
+                     .arg(QString::fromStdString(values[i].key), ShownValueText(values[i].text));
+    QString list = named.join(", ");
+    if (values.size() > ValuesNamedOnTheSheet)
+        list = Tr("Sheet", "%1 and %2 more")
+                   .arg(list, QString::number(values.size() - ValuesNamedOnTheSheet));
+    const QColor instead = ScreenColor(MissingValueColor);
+    // All at once, as a value text may hold "%1" itself.
+    return (values.size() == 1
+                ? Tr("Sheet", "Could not read the value %1: %2 %3 is used instead.")
+                : Tr("Sheet", "Could not read the values %1: %2 %3 is used instead of them."))
+        .arg(list, SheetColourName(instead), ColourCode(instead));
+}
+
+}  // namespace SheetWords

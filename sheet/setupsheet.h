@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "patternfile.h"
+#include "patternstate.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+// A design as its set-up sheet shows it.
+struct SheetDesign {
+    PatternState state;
+    QString fileName;                 // the title: the design file's name, without its folder
+    std::optional<int> cordLengthCm;  // the finished cord's length, for the lengths to cut
+    UnreadableValues unreadable;      // values of the file that took MissingValueColor
+};
+
+// The set-up sheets as a PDF, one A4 page per design in the order given, in the
+// language in use: the disk to set up, the cord, the threads' colours, how to
+// braid and how to cut the threads. False when the PDF could not be written.
+bool WriteSetupSheets(QIODevice& device, const std::vector<SheetDesign>& designs);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "patternstate.h"
+#include "twocolourdesigns.h"
+
+#include <QColor>
+
+class QIODevice;
+
+// The catalogue of every two-colour design (twocolourdesigns.h) as A4 pages:
+// the designs grouped by how many threads take the second colour, each group
+// under a header with its count, each design with its number, the cord all
+// round from the front and the back, and the disk's slots of the second colour.
+
+struct CatalogueColours {
+    QColor first{0x1f, 0x2a, 0x44};   // dark blue: near black in grey
+    QColor second{0xf2, 0xe8, 0xcf};  // cream: near white in grey
+};
+
+// A design with its threads, markers and cells in the two colours: the threads
+// of the mask take the second.
+PatternState TwoColourDesignState(ThreadMask secondColour, const CatalogueColours& colours);
+
+// The whole catalogue as a PDF; false when it could not be written.
+bool WriteTwoColourCatalogue(QIODevice& device, const CatalogueColours& colours);
