@@ -16,7 +16,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -114,13 +113,13 @@ std::optional<Designs> ReadDesigns(const ExportRequest& request)
 {
     Designs designs;
     for (const QByteArray& path : request.designPaths) {
-        const DesignFile file = ReadDesignFile(path);
-        if (!file.state) {
-            ReportNoDesign(path, file.fault);
+        const DesignRead file = ReadDesign(NativePath::FromBytes(path));
+        if (!file.HoldsDesign()) {
+            ReportNoDesign(path, NoDesignReason(file));
             return std::nullopt;
         }
         designs.push_back(
-            {.state = *file.state,
+            {.state = file.design,
              .fileName = QFileInfo(NativePath::FromBytes(path).DisplayText()).fileName(),
              .picture = request.picture,
              .unreadable = file.unreadable});
@@ -139,9 +138,9 @@ QByteArray Draw(const ExportFormat& format, const Designs& designs)
 // OUT whole or untouched, named by its exact bytes. Returns why it failed, or nothing.
 QString WriteWhole(const QByteArray& path, const QByteArray& bytes)
 {
-    const int error = ReplaceWholeFile(NativePath::FromBytes(path),
-                                       std::string_view(bytes.constData(), bytes.size()));
-    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+    const WriteFault fault = ReplaceWholeFile(NativePath::FromBytes(path),
+                                              std::string_view(bytes.constData(), bytes.size()));
+    return fault ? WriteFaultText(fault) : QString();
 }
 
 }  // namespace

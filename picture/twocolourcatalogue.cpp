@@ -2,6 +2,7 @@
 #include "twocolourcatalogue.h"
 
 #include "cordview.h"
+#include "designfile.h"
 #include "diskslots.h"
 #include "inifileexception.h"
 #include "nativepath.h"
@@ -17,7 +18,6 @@
 #include <QPdfWriter>
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -261,9 +261,9 @@ int ExportCatalogue(const QByteArray& output, const CatalogueColours& colours)
     if (!WriteTwoColourCatalogue(buffer, colours))
         return Fail(output, "the catalogue could not be drawn");
     const QByteArray& bytes = buffer.data();
-    if (const int error = ReplaceWholeFile(NativePath::FromBytes(output),
-                                           std::string_view(bytes.constData(), bytes.size())))
-        return Fail(output, QString::fromLocal8Bit(std::strerror(error)));
+    if (const WriteFault fault = ReplaceWholeFile(
+            NativePath::FromBytes(output), std::string_view(bytes.constData(), bytes.size())))
+        return Fail(output, WriteFaultText(fault));
     return 0;
 }
 
@@ -272,9 +272,9 @@ int ExportCatalogueDesign(int number, const QByteArray& output, const CatalogueC
     const TwoColourCatalogue& catalogue = TwoColourCatalogue::OfRoundBraid();
     if (number < 1 || number > catalogue.Count())
         return Fail(output, QString("no design number %1").arg(number));
+    const NativePath path = NativePath::FromBytes(output);
     try {
-        WritePatternFile(NativePath::FromBytes(output),
-                         TwoColourDesignState(catalogue.Design(number), colours));
+        WritePatternFile(path, TwoColourDesignState(catalogue.Design(number), colours));
     } catch (const EIniFileException& error) {
         return Fail(output, error.message());
     }
