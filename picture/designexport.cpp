@@ -151,6 +151,8 @@ int ExportDesign(const ExportRequest& request)
     const ExportFormat* format = FormatOf(request.output);
     if (const QString fault = RequestFault(request, format); !fault.isEmpty())
         return Fail(request, fault);
+    if (const WriteFault fault = CheckOutput(NativePath::FromBytes(request.output)))
+        return Fail(request, WriteFaultText(fault));
     const std::optional<Designs> designs = ReadDesigns(request);
     if (!designs)
         return 1;

@@ -12,11 +12,14 @@
 #include "wholefilewrite.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -254,8 +257,13 @@ bool WriteTwoColourCatalogue(QIODevice& device, const CatalogueColours& colours)
     return painter.end();
 }
 
+// OUT is checked before the catalogue is drawn, which takes some seconds.
 int ExportCatalogue(const QByteArray& output, const CatalogueColours& colours)
 {
+    if (QFileInfo(QFile::decodeName(output)).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
+        return Fail(output, "unknown format; the name must end in .pdf");
+    if (const WriteFault fault = CheckOutput(NativePath::FromBytes(output)))
+        return Fail(output, WriteFaultText(fault));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!WriteTwoColourCatalogue(buffer, colours))
@@ -273,8 +281,13 @@ int ExportCatalogueDesign(int number, const QByteArray& output, const CatalogueC
     if (number < 1 || number > catalogue.Count())
         return Fail(output, QString("no design number %1").arg(number));
     const NativePath path = NativePath::FromBytes(output);
+    if (const WriteFault fault = CheckOutput(path))
+        return Fail(output, WriteFaultText(fault));
+    if (const DesignRead old = ReadDesign(path); old.error != ENOENT && !old.HoldsDesign())
+        return Fail(output, "it holds no design, and only a new file or a design file is written");
     try {
-        WritePatternFile(path, TwoColourDesignState(catalogue.Design(number), colours));
+        WritePatternFile(path, TwoColourDesignState(catalogue.Design(number), colours),
+                         SaveInto::DesignFile);
     } catch (const EIniFileException& error) {
         return Fail(output, error.message());
     }
