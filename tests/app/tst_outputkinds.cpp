@@ -23,10 +23,13 @@
 
 namespace {
 
-// Far less processor time than drawing the catalogue takes (over ten seconds),
-// far more than any refusal or small export: a refusal that came only after
-// the drawing would end in a broken-down drawing instead.
-constexpr rlim_t ProcessorSeconds = 8;
+// The processor time a refusal may take: far more than refusing takes (a
+// twentieth of a second, a few times that with the sanitizers), far less
+// than drawing the catalogue (over five seconds), so that a refusal that came
+// only after the drawing ends in a drawing broken down by SIGXCPU instead.
+constexpr rlim_t RefusalSeconds = 2;
+// For a file that is written: as much as any export might take.
+constexpr rlim_t WritingSeconds = 60;
 
 const QByteArray Notes = "Notes of mine, not a design.\n";
 const QByteArray Png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0", 26);
@@ -45,7 +48,8 @@ struct Run {
 
 // kumi16 with these arguments in 'folder', with no display and English
 // messages, as 'saver' where given, with a limit on its processor time.
-Run RunKumi16(const QStringList& arguments, const QString& folder, const Identities* saver)
+Run RunKumi16(const QStringList& arguments, const QString& folder, const Identities* saver,
+              rlim_t processorSeconds)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -56,8 +60,8 @@ Run RunKumi16(const QStringList& arguments, const QString& folder, const Identit
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.setChildProcessModifier([saver] {
-        const rlimit processor{ProcessorSeconds, ProcessorSeconds + 2};
+    process.setChildProcessModifier([saver, processorSeconds] {
+        const rlimit processor{processorSeconds, processorSeconds + 2};
         const bool ready =
             ::setrlimit(RLIMIT_CPU, &processor) == 0
             && (!saver || (saver->saver == ::geteuid() ? DropCapabilities() : TakeIds(*saver)));
@@ -257,7 +261,8 @@ void TestOutputKinds::outputReplacesOnlyWhatItMay()
                      0);
     command.replace(command.indexOf("OUT"), outPath);
 
-    const Run run = RunKumi16(command, folder, asSaver ? &ids : nullptr);
+    const Run run = RunKumi16(command, folder, asSaver ? &ids : nullptr,
+                              status == 0 ? WritingSeconds : RefusalSeconds);
 
     const bool devNullIntact = DevNullIsIntact();
     QVERIFY2(devNullIntact, "/dev/null was replaced, and is put back now");

@@ -287,7 +287,10 @@ struct Kill {
     QStringList names;  // what stood in the folder before
     QProcess strace;
 
-    QString Where() const { return QStringLiteral("killed at %1 #%2").arg(call.name).arg(call.number); }
+    QString Where() const
+    {
+        return QStringLiteral("killed at %1 #%2").arg(call.name).arg(call.number);
+    }
 };
 
 void StartKill(Kill& kill, const KillScene& scene, const QStringList& straceOptions)
