@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // bench_bigfile [PATH]
 //
-// Opens a 100 MB file of random bytes with ReadPatternFile, five times, then
+// Opens a 100 MB file of random bytes with ReadDesign, five times, then
 // saves a design into it with WritePatternFile, five times, and reports the
 // times and how far the process's peak resident memory rose in each. Both
 // refuse the file unread, as it is far above the size of a design file. The
@@ -11,7 +11,6 @@
 // largest file a save changes, made of line ends only, the costliest text
 // per byte. The peak is reset before each run through
 // /proc/self/clear_refs, so that making the files does not count.
-#include "filesaving.h"
 #include "patternfile.h"
 #include "report.h"
 
@@ -137,11 +136,8 @@ int main(int argc, char* argv[])
     }
 
     int missing = 0;
-    const Measured reading = MeasureFiveTimes([&] {
-        PatternState state;
-        ReadPatternFile(path, state);
-        missing = MissingEntries(state);
-    });
+    const Measured reading =
+        MeasureFiveTimes([&] { missing = MissingEntries(ReadDesign(path).design); });
     bool saved = false;
     const Measured saving = MeasureFiveTimes([&] { saved = Save(path); });
     const bool unchanged = QFileInfo(path).size() == FileSize;
@@ -150,7 +146,7 @@ int main(int argc, char* argv[])
 
     const QString largest = path + ".largest";
     // Room left for the design at its longest, which the save adds to the line ends.
-    const auto largestSize = static_cast<qsizetype>(MaxFileSizeToChange - 4096);
+    const auto largestSize = static_cast<qsizetype>(LargestDesignFile - 4096);
     bool largestSaved = true;
     const Measured savingLargest = MeasureFiveTimes([&] {
         QFile file(largest);

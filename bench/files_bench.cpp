@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing a pattern file of the usual size (79 entries), in the
 // system's temporary folder:
-// - ReadPatternFile;
+// - ReadDesign;
 // - WritePatternFile over the existing file, without the disk sync: this
 //   program's fdatasync() returns at once, so the new content only reaches
 //   the page cache and the rename is not held up by the disk;
@@ -64,12 +64,13 @@ void ReadFile(benchmark::State& state)
 {
     const QString path = folder->filePath("read.kumi");
     WritePatternFile(path, Design(-16777188));
-    PatternState design;
+    TColor last = MissingValueColor;
     for (auto _ : state) {
-        ReadPatternFile(path, design);
-        benchmark::DoNotOptimize(design.CellColor(1));
+        const DesignRead read = ReadDesign(path);
+        last = read.design.CellColor(63);
+        benchmark::DoNotOptimize(last);
     }
-    if (design.CellColor(63) == MissingValueColor)
+    if (last == MissingValueColor)
         state.SkipWithError("the file did not read back");
 }
 

@@ -5,6 +5,12 @@
 #include "nativepath.h"
 #include "outputfile.h"
 #include "patternfile.h"
+#include "wholefilewrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -15,8 +21,13 @@ int Fail(const QByteArray& output, const QString& reason)
 
 }  // namespace
 
+// OUT is checked before the catalogue is drawn, which takes some seconds.
 int ExportCatalogue(const QByteArray& output, const CatalogueColours& colours)
 {
+    if (QFileInfo(QFile::decodeName(output)).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
+        return Fail(output, "unknown format; the name must end in .pdf");
+    if (const WriteFault fault = CheckOutput(NativePath::FromBytes(output)))
+        return Fail(output, WriteFaultText(fault));
     const QByteArray bytes =
         DrawnInMemory([&](QIODevice& device) { return WriteTwoColourCatalogue(device, colours); });
     if (bytes.isEmpty())
@@ -31,9 +42,14 @@ int ExportCatalogueDesign(int number, const QByteArray& output, const CatalogueC
     const TwoColourCatalogue& catalogue = TwoColourCatalogue::OfRoundBraid();
     if (number < 1 || number > catalogue.Count())
         return Fail(output, QString("no design number %1").arg(number));
+    const NativePath path = NativePath::FromBytes(output);
+    if (const WriteFault fault = CheckOutput(path))
+        return Fail(output, WriteFaultText(fault));
+    if (const DesignRead old = ReadDesign(path); old.error != ENOENT && !old.HoldsDesign())
+        return Fail(output, "it holds no design, and only a new file or a design file is written");
     try {
-        WritePatternFile(NativePath::FromBytes(output),
-                         TwoColourDesignState(catalogue.Design(number), colours));
+        WritePatternFile(path, TwoColourDesignState(catalogue.Design(number), colours),
+                         SaveInto::DesignFile);
     } catch (const EIniFileException&) {
         return Fail(output, "the design file could not be written");  // its message holds OUT raw
     }

@@ -116,13 +116,13 @@ std::optional<Designs> ReadDesigns(const ExportRequest& request)
 {
     Designs designs;
     for (const QByteArray& path : request.designPaths) {
-        const DesignFile file = ReadDesignFile(path);
-        if (!file.state) {
-            ReportNoDesign(path, file.fault);
+        const DesignRead file = ReadDesign(NativePath::FromBytes(path));
+        if (!file.HoldsDesign()) {
+            ReportNoDesign(path, NoDesignReason(file));
             return std::nullopt;
         }
         designs.push_back(
-            {.state = *file.state,
+            {.state = file.design,
              .fileName = QFileInfo(NativePath::FromBytes(path).DisplayText()).fileName(),
              .picture = request.picture,
              .unreadable = file.unreadable});
@@ -137,6 +137,8 @@ int ExportDesign(const ExportRequest& request)
     const ExportFormat* format = FormatOf(request.output);
     if (const QString fault = RequestFault(request, format); !fault.isEmpty())
         return Fail(request, fault);
+    if (const WriteFault fault = CheckOutput(NativePath::FromBytes(request.output)))
+        return Fail(request, WriteFaultText(fault));
     const std::optional<Designs> designs = ReadDesigns(request);
     if (!designs)
         return 1;

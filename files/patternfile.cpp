@@ -10,8 +10,7 @@
 #include "textcoding.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
+#include <cerrno>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -176,25 +175,24 @@ std::optional<std::string> SavedContent(std::string_view oldContent, const Patte
     text.EndLastLine();
     std::string bytes = text.ToBytes();
     const std::size_t largest = bytes.size() + design.GrowthToLongest() * text.BytesPerUnit();
-    if (static_cast<std::int64_t>(largest) > MaxFileSizeToChange)
+    if (largest > LargestDesignFile)
         return std::nullopt;
     return bytes;
 }
 
-// Sets the state, lists the unreadable values where asked, and returns how
-// many values could be read.
-int SetDesign(const PatternCollector& found, PatternState& state, UnreadableValues* unreadable)
+// The design found, the unreadable values, and whether any value could be read.
+DesignRead DesignOf(const PatternCollector& found)
 {
+    DesignRead read;
     for (int cell = 1; cell <= CellCount; ++cell)
-        state.SetCellColor(cell, found.cells.Value(cell));
+        read.design.SetCellColor(cell, found.cells.Value(cell));
     for (int thread = 1; thread <= ThreadCount; ++thread)
-        state.SetThreadColor(thread, found.threads.Value(thread));
-    if (unreadable) {
-        unreadable->clear();
-        found.cells.AddUnreadable(*unreadable);
-        found.threads.AddUnreadable(*unreadable);
-    }
-    return found.cells.ReadableCount() + found.threads.ReadableCount();
+        read.design.SetThreadColor(thread, found.threads.Value(thread));
+    found.cells.AddUnreadable(read.unreadable);
+    found.threads.AddUnreadable(read.unreadable);
+    if (found.cells.ReadableCount() + found.threads.ReadableCount() == 0)
+        read.fault = DesignFault::NoColour;
+    return read;
 }
 
 // Hands each line of the text to 'found'. CR, LF and CRLF all end a line: a
@@ -212,39 +210,55 @@ void CollectLines(std::string_view bytes, PatternCollector& found)
     }
 }
 
-}  // namespace
-
-int ReadPatternFile(const NativePath& path, PatternState& state, UnreadableValues* unreadable)
-{
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadSmallRegularFile(path.CString(), LargestDesignFile).bytes;
-    } catch (const std::exception&) {
-        bytes.reset();  // out of memory, say
-    }
-    return ReadPatternBytes(bytes ? std::string_view(*bytes) : std::string_view(), state,
-                            unreadable);
-}
-
-int ReadPatternBytes(std::string_view bytes, PatternState& state, UnreadableValues* unreadable)
+// The whole content of a design file, already read.
+DesignRead DesignOfBytes(std::string_view bytes)
 {
     PatternCollector found;
-    try {
-        CollectLines(bytes, found);
-    } catch (const std::exception&) {
-        found = PatternCollector{};  // out of memory, say
-    }
-    return SetDesign(found, state, unreadable);
+    CollectLines(bytes, found);
+    return DesignOf(found);
 }
 
-void WritePatternFile(const NativePath& path, const PatternState& state)
+// A file that holds no design, for 'fault': every colour MissingValueColor.
+DesignRead NoDesign(DesignFault fault, int error = 0)
 {
+    DesignRead read = DesignOf(PatternCollector{});
+    read.fault = fault;
+    read.error = error;
+    return read;
+}
+
+DesignFault FaultOfSmallFile(int error)
+{
+    if (error == EFBIG)
+        return DesignFault::TooLarge;
+    return error == 0 ? DesignFault::NotRegularFile : DesignFault::Unreadable;
+}
+
+}  // namespace
+
+DesignRead ReadDesign(const NativePath& path)
+{
+    try {
+        const SmallFile file = ReadSmallRegularFile(path.CString(), LargestDesignFile);
+        if (!file.bytes)
+            return NoDesign(FaultOfSmallFile(file.error), file.error);
+        return DesignOfBytes(*file.bytes);
+    } catch (const std::exception&) {
+        return NoDesign(DesignFault::Unreadable, ENOMEM);
+    }
+}
+
+void WritePatternFile(const NativePath& path, const PatternState& state, SaveInto into)
+{
+    const auto change = [&](std::optional<std::string_view> old) -> std::optional<std::string> {
+        if (old && into == SaveInto::DesignFile && !DesignOfBytes(*old).HoldsDesign())
+            return std::nullopt;
+        return SavedContent(old.value_or(std::string_view()), state);
+    };
     bool saved = false;
     try {
         const std::optional<NativePath> target = FinalLinkTarget(path);
-        saved = target && SaveFile(*target, [&state](std::string_view old) {
-                    return SavedContent(old, state);
-                });
+        saved = target && SaveFile(*target, change);
     } catch (const std::exception&) {
         saved = false;  // out of memory, say: the file is as it was
     }

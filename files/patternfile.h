@@ -2,19 +2,27 @@
 #pragma once
 
 #include "inifileexception.h"
+#include "nativepath.h"
 #include "patternstate.h"
 
-#include "nativepath.h"
-
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // A pattern file is INI text: section "Pattern" holds keys "Cell-1" ..
 // "Cell-63", section "Stencil" holds "Thread-1" .. "Thread-16", and each value
 // is a colour in signed decimal. The current colour is not part of it.
 
-// The colour of an entry whose value cannot be read: a dark red.
+// The largest file that can be a design file. A design takes 79 short lines,
+// about 1.6 KB (3.2 KB in UTF-16); a larger file is no design file. The window
+// opens one as a file it cannot read, the export and the previews refuse it
+// unread, and a save neither writes into one nor makes a file larger than
+// this, so that every file Kumi16 has saved can be saved into again. However
+// large the file at a path is, reading or saving it holds a few megabytes at
+// most.
+inline constexpr std::size_t LargestDesignFile = 256 * 1024;
+
+// The colour of an entry that is missing or whose value cannot be read: a dark red.
 inline constexpr TColor MissingValueColor = 100;
 
 // An entry whose key stands in the file but whose value cannot be read as a
@@ -27,32 +35,54 @@ struct UnreadableValue {
 };
 using UnreadableValues = std::vector<UnreadableValue>;
 
-// Sets cells 1..63 and then threads 1..16 of 'state' from the file at 'path',
-// one entry after the other through the state's setters, so a listener hears
-// of each change in that order. Never fails: an entry that is missing or
-// cannot be read (no file, no section, no key, a bad value, a file that cannot
-// be read, one larger than LargestDesignFile, a failure of any kind while
-// reading) takes MissingValueColor. The file is read whole, by the reader the
-// export and the previews use. The current colour stays as it is, and no
-// marker is brought in line with its cells. Returns how many of the 79
-// entries hold a colour that could be read: 0 for a file that holds no
-// design. 'unreadable', where given, is set to the entries whose value could
-// not be read, cells before threads, each ascending.
-int ReadPatternFile(const NativePath& path, PatternState& state,
-                    UnreadableValues* unreadable = nullptr);
+// Why a file holds no design.
+enum class DesignFault {
+    None,        // it holds one
+    Unreadable,  // it could not be opened or read; DesignRead::error says why (EISDIR: a folder)
+    NotRegularFile,  // a FIFO, a device or a socket, which is not read
+    TooLarge,        // larger than LargestDesignFile
+    NoColour,        // read, but not one of its 79 colours could be (another kind of file)
+};
 
-// Sets 'state' from the whole content of a pattern file, already read, as
-// ReadPatternFile does from the file. Returns how many of the 79 entries hold
-// a colour that could be read: 0 for bytes that hold no design.
-int ReadPatternBytes(std::string_view bytes, PatternState& state,
-                     UnreadableValues* unreadable = nullptr);
+// A file read as a design: its colours, or why it holds none.
+struct DesignRead {
+    // Every entry that is missing or cannot be read, and every entry of a
+    // file that holds no design, has MissingValueColor; the current colour is
+    // a new state's.
+    PatternState design;
+    DesignFault fault = DesignFault::None;
+    int error = 0;                // the system's error, with DesignFault::Unreadable
+    UnreadableValues unreadable;  // cells before threads, each ascending
+    bool HoldsDesign() const { return fault == DesignFault::None; }
+};
+
+// The one reader of design files: the window opens every file through it (a
+// file that holds no design opens with every colour MissingValueColor), and
+// the export and the previews refuse a file that holds none. The path is
+// opened once, without waiting (a FIFO without a writer is refused at once),
+// and what was opened is checked, not what the path named a moment before; at
+// most LargestDesignFile + 1 bytes are read, so a file that reports a wrong
+// size (files in /proc report 0) or grows while it is read is refused without
+// being read to its end. Never throws: out of memory, the file is one that
+// could not be read (ENOMEM).
+DesignRead ReadDesign(const NativePath& path);
+
+// Which files a save may write into besides a new one.
+enum class SaveInto {
+    AnyFile,     // a design file, or any other small text, which keeps what it held besides
+    DesignFile,  // only a file that reads as a design (ReadDesign)
+};
 
 // Stores the 79 colours of 'state' in the file at 'path' (or at the end of
 // its symbolic links), creating it if there is none. An existing file keeps
 // everything else it holds, byte for byte, and its owner, group, mode, links
-// and attributes (see SaveFile). On any failure the file is left as it was
-// and EIniFileException is thrown: also for an existing file that cannot be
-// read (its other content would be lost), one above MaxFileSizeToChange, one
-// that the design could take past it, and a symbolic link that may not be
-// followed (see FinalLinkTarget).
-void WritePatternFile(const NativePath& path, const PatternState& state);
+// and attributes. On any failure the file is left as it was and
+// EIniFileException is thrown: also for anything that is not a regular file
+// (nothing else is opened), an existing file that cannot be read (its other
+// content would be lost), one larger than LargestDesignFile, one that the
+// design could take past it, one that 'into' does not allow, a symbolic link
+// that may not be followed (as the kernel's rule for shared folders has it),
+// and a file that another program removed or put in its place while the save
+// ran.
+void WritePatternFile(const NativePath& path, const PatternState& state,
+                      SaveInto into = SaveInto::AnyFile);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "wholefilewrite.h"
 
-#include "filedescriptor.h"
 #include "linktarget.h"
+#include "newfile.h"
 #include "pathinfolder.h"
 #include "savelock.h"
-#include "temporaryfile.h"
+#include "wholefileput.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,55 +15,80 @@
 
 namespace {
 
-// Two exports to one name take turns, so that one of them may remove the
-// copies a killed one left (see TemporaryFile::RemoveLeftCopies) without
-// taking the file of one still under way. A folder that cannot be read is
-// written without.
-bool LockFolder(const FileDescriptor& readable)
+// An output's place: the folder and name at the end of the path's links, and
+// what stands there now.
+struct Output {
+    std::optional<PathInFolder> place;
+    bool exists = false;
+    struct stat seen {};
+    WriteFault fault;
+};
+
+Output Examine(const NativePath& path)
 {
-    return !readable.Valid() || LockForSaving(readable.Get());
+    Output out;
+    const std::optional<NativePath> target = FinalLinkTarget(path);
+    if (!target) {
+        out.fault.error = EACCES;  // what the kernel says for a link its guard does not follow
+        return out;
+    }
+    const PathInFolder& place = out.place.emplace(*target);
+    if (!place.folder.Valid())
+        out.fault.error = errno;
+    else if (place.name.isEmpty())
+        out.fault.error = EISDIR;
+    else if (::fstatat(place.folder.Get(), place.name.constData(), &out.seen, AT_SYMLINK_NOFOLLOW)
+             == 0)
+        out.exists = true;
+    else if (errno != ENOENT)
+        out.fault.error = errno;
+    if (out.fault || !out.exists)
+        return out;
+    if (S_ISDIR(out.seen.st_mode))
+        out.fault.error = EISDIR;
+    else if (!S_ISREG(out.seen.st_mode))
+        out.fault.notRegular = true;
+    else if (place.AppendOnly())
+        out.fault.error = EPERM;  // no name can be replaced there
+    return out;
 }
 
-int WriteInto(const PathInFolder& place, std::string_view bytes)
+// Two exports into one folder take turns, so that neither finds the other's
+// file at the name where it expects the one it looked at. A folder that
+// cannot be read is written without.
+bool LockFolder(const PathInFolder& place)
 {
-    struct stat old {};
-    const bool exists =
-        ::fstatat(place.folder.Get(), place.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists && S_ISDIR(old.st_mode))
-        return EISDIR;
-    if (exists && place.AppendOnly())
-        return EPERM;  // as the rename would fail, but before any file is made
-    const FileDescriptor folder(
-        ::openat(place.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!LockFolder(folder))
-        return EWOULDBLOCK;
-    TemporaryFile::RemoveLeftCopies(place, exists ? old.st_uid : ::geteuid());
-    const bool regular = exists && S_ISREG(old.st_mode);
-    TemporaryFile temporary(place, regular ? std::optional(old.st_mode) : std::nullopt);
-    if (temporary.Get() < 0)
-        return errno;
-    if (regular) [[maybe_unused]]
-        const int kept = ::fchmod(temporary.Get(), old.st_mode & 0777);
-    if (!WriteAllAt(temporary.Get(), bytes, 0) || ::fdatasync(temporary.Get()) != 0
-        || !temporary.PutInPlace(exists))
-        return errno != 0 ? errno : EIO;
-    if (!place.SyncFolder(temporary.Get()))
-        return errno != 0 ? errno : EIO;
-    return place.Names(temporary.Get()) ? 0 : ESTALE;
+    const int readable = place.ReadableFolder();
+    return readable < 0 || LockForSaving(readable);
 }
 
 }  // namespace
 
-int ReplaceWholeFile(const NativePath& path, std::string_view bytes)
+WriteFault CheckOutput(const NativePath& path)
 {
-    const std::optional<NativePath> target = FinalLinkTarget(path);
-    if (!target)
-        return EACCES;  // what the kernel says for a link its guard does not follow
-    const PathInFolder place(*target);
-    if (!place.folder.Valid())
-        return errno;
-    if (place.name.isEmpty())
-        return EISDIR;
+    Output out = Examine(path);
+    if (!out.fault && ::faccessat(out.place->folder.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        out.fault.error = errno;
+    return out.fault;
+}
+
+WriteFault ReplaceWholeFile(const NativePath& path, std::string_view bytes)
+{
+    const Output out = Examine(path);
+    if (out.fault)
+        return out.fault;
+    const PathInFolder& place = *out.place;
+    if (!LockFolder(place))
+        return {EWOULDBLOCK};
+    NewFile::RemoveLeftCopies(place, out.exists ? out.seen.st_uid : ::geteuid());
+    const ReplacedFile old{out.seen, -1};
     errno = 0;
-    return WriteInto(place, bytes);
+    switch (PutWholeFile(place, bytes, out.exists ? &old : nullptr)) {
+    case PutResult::Done:
+        return {};
+    case PutResult::NameTaken:
+        return {EEXIST};
+    default:
+        return {errno != 0 ? errno : EIO};
+    }
 }

@@ -58,3 +58,11 @@ void PatternState::SyncMarkersFromCells()
     for (int thread = 1; thread <= ThreadCount; ++thread)
         SetThreadColor(thread, cellColor_[FirstCellOfThread[thread]]);
 }
+
+void PatternState::TakeColoursOf(const PatternState& design)
+{
+    for (int cell = 1; cell <= CellCount; ++cell)
+        SetCellColor(cell, design.cellColor_[cell]);
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        SetThreadColor(thread, design.threadColor_[thread]);
+}

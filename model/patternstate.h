@@ -28,6 +28,18 @@ public:
     void RecolorThreadOfCell(std::int32_t cell, TColor color);
     // Each thread takes the colour of its first cell; no cell changes.
     void SyncMarkersFromCells();
+    // Every cell and thread takes its colour in 'design': cells 1..63, then
+    // threads 1..16, each through its setter, so a listener hears of each
+    // change in that order. The current colour stays.
+    void TakeColoursOf(const PatternState& design);
+
+    // The same colours everywhere, the current colour included; the listener
+    // is no part of the state.
+    bool operator==(const PatternState& other) const
+    {
+        return cellColor_ == other.cellColor_ && threadColor_ == other.threadColor_
+               && currentColor_ == other.currentColor_;
+    }
 
     // At most one listener; nullptr detaches it. The state does not own it.
     void SetListener(PatternListener* listener) { listener_ = listener; }

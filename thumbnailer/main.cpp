@@ -16,7 +16,6 @@
 #include "patternfile.h"
 #include "privateruntimefolder.h"
 #include "quotedname.h"
-#include "smallfile.h"
 #include "thumbnail.h"
 #include "thumbnailfile.h"
 #include "wholenumber.h"
@@ -76,14 +75,13 @@ QByteArray PngOf(const QImage& image)
 int DrawInReader(char* program, const Arguments& arguments, int resultFd)
 {
     try {
-        const SmallFile file = ReadSmallRegularFile(arguments.input.constData(), LargestDesignFile);
-        if (!file.bytes)
-            return NotADesignFile;
-        PatternState state;
-        if (ReadPatternBytes(*file.bytes, state) == 0)
+        const DesignRead file = ReadDesign(NativePath::FromBytes(arguments.input));
+        if (file.fault == DesignFault::NoColour)
             return NoDesign;
+        if (!file.HoldsDesign())
+            return NotADesignFile;
         OffscreenApplication::Start(program);
-        const QByteArray png = PngOf(DrawThumbnail(state, arguments.size));
+        const QByteArray png = PngOf(DrawThumbnail(file.design, arguments.size));
         const std::string_view bytes(png.constData(), std::size_t(png.size()));
         return !png.isEmpty() && WriteAllAt(resultFd, bytes, AtPosition) ? Drawn : CannotDraw;
     } catch (const std::bad_alloc&) {

@@ -173,6 +173,10 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>это не обычный файл</translation>
     </message>
     <message>
+        <source>not a regular file: only a new or a regular file is written</source>
+        <translation>это не обычный файл: записывается только новый или обычный файл</translation>
+    </message>
+    <message>
         <source>--repeat and --cord draw different pictures; give one of them</source>
         <translation>--repeat и --cord рисуют разные картинки; укажите один из них</translation>
     </message>

@@ -60,7 +60,7 @@ void TForm1::OpenPatternFile(const NativePath& path)
 void TForm1::ReadDesignFrom(const NativePath& path)
 {
     setWindowTitle(CaptionFor(path.DisplayText()));
-    ReadPatternFile(path, state_);
+    state_.TakeColoursOf(ReadDesign(path).design);
     currentFile_ = path;
     hasCurrentFile_ = true;
 }

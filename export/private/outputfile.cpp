@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "outputfile.h"
 
+#include "language.h"
 #include "nativepath.h"
 #include "quotedname.h"
 #include "wholefilewrite.h"
@@ -18,11 +19,18 @@ QByteArray DrawnInMemory(const std::function<bool(QIODevice&)>& draw)
     return draw(buffer) ? buffer.data() : QByteArray();
 }
 
+QString WriteFaultText(const WriteFault& fault)
+{
+    if (fault.notRegular)
+        return Tr("Export", "not a regular file: only a new or a regular file is written");
+    return QString::fromLocal8Bit(std::strerror(fault.error));
+}
+
 QString WriteWholeOutput(const QByteArray& output, const QByteArray& bytes)
 {
-    const int error = ReplaceWholeFile(NativePath::FromBytes(output),
-                                       std::string_view(bytes.constData(), bytes.size()));
-    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+    const WriteFault fault = ReplaceWholeFile(NativePath::FromBytes(output),
+                                              std::string_view(bytes.constData(), bytes.size()));
+    return fault ? WriteFaultText(fault) : QString();
 }
 
 int OutputFailed(const QString& lead, const QByteArray& output, const QString& reason)

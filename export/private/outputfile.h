@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "wholefilewrite.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +15,9 @@ class QIODevice;
 
 // What 'draw' writes to a device in memory; empty when it fails.
 QByteArray DrawnInMemory(const std::function<bool(QIODevice&)>& draw);
+
+// Why OUT cannot be written.
+QString WriteFaultText(const WriteFault& fault);
 
 // OUT, named by its exact bytes, replaced whole by 'bytes' or left untouched.
 // Returns why it could not be written, or nothing.

@@ -124,12 +124,10 @@ void TestCatalogueCommand::designFileHoldsTheNumberedDesign()
                   dir.path())
             .status,
         0);
-    QFile file(dir.filePath("out.kumi"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    PatternState state;
-    QCOMPARE(ReadPatternBytes(std::string_view(bytes.constData(), bytes.size()), state),
-             CellCount + ThreadCount);
+    const DesignRead read = ReadDesign(dir.filePath("out.kumi"));
+    QVERIFY(read.HoldsDesign());
+    QCOMPARE(read.unreadable, UnreadableValues());
+    const PatternState& state = read.design;
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(state.CellColor(cell), state.ThreadColor(ThreadMap[cell]));
     const std::optional<ThreadMask> mask = TwoColourMask(state);

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Helpers the pattern-file tests share: fixture files, modes, and the design
-// the writer tests store; whole-file reads and writes come from bytefixtures.h.
+// Helpers the pattern-file tests share: fixture files, modes, folders' names,
+// and the designs the writer tests store; whole-file reads and writes come
+// from bytefixtures.h.
 
 #include "bytefixtures.h"
-#include "patternstate.h"
+#include "patternfile.h"
+#include "twodesigns.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <climits>
 #include <sys/stat.h>
@@ -40,4 +44,20 @@ inline PatternState StateToWrite()
     state.SetThreadColor(1, -1);
     state.SetThreadColor(16, INT_MAX);
     return state;
+}
+
+// The names in a folder, hidden ones too, in order.
+inline QStringList Names(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Which of the two designs the file at 'path' holds: "old", "new" or "neither".
+inline QString DesignIn(const QString& path)
+{
+    const PatternState read = ReadDesign(path).design;
+    if (read == OldDesign())
+        return QStringLiteral("old");
+    return read == NewDesign() ? QStringLiteral("new") : QStringLiteral("neither");
 }

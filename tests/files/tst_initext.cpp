@@ -117,7 +117,7 @@ void TestIniText::setsValues()
         const std::string section = change.left(slash).toStdString();
         const IniText::Entry entry{change.mid(slash + 1, equals - slash - 1).toStdString(),
                                    change.mid(equals + 1).toStdString()};
-        oneByOne.SetValue(section, entry.key, entry.value);
+        oneByOne.SetValues(section, {entry});
         if (section != runSection && !run.empty()) {
             together.SetValues(runSection, run);
             run.clear();

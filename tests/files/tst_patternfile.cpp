@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "asuser.h"
+#include "designtext.h"
 #include "filefixtures.h"
-#include "filesaving.h"
 #include "iniline.h"
 #include "patternfile.h"
-#include "recordinglistener.h"
-#include "smallfile.h"
 #include "twodesigns.h"
 
 #include <QCryptographicHash>
@@ -30,9 +28,8 @@ private slots:
     void readsEntries();
     void readsOnlyAFileWithinTheSizeLimit_data();
     void readsOnlyAFileWithinTheSizeLimit();
-    void unreadablePathsGiveTheMissingColour_data();
-    void unreadablePathsGiveTheMissingColour();
-    void readerTellsOfEachEntryInKeyOrder();
+    void unreadablePathsHoldNoDesign_data();
+    void unreadablePathsHoldNoDesign();
 
     void writesANewFileExactly_data();
     void writesANewFileExactly();
@@ -47,12 +44,11 @@ private slots:
     void savesAgainIntoEveryFileItWrote();
     void savesAtTheLongestPath_data();
     void savesAtTheLongestPath();
+    void savesIntoADesignFileOnlyWhereAsked_data();
+    void savesIntoADesignFileOnlyWhereAsked();
 };
 
 namespace {
-
-const TColor Untouched = 0x123456;
-const TColor Current = 0x654321;
 
 // Where a path for a case comes from: made in the given folder.
 using PathSetup = std::function<QString(const QDir& folder)>;
@@ -67,33 +63,6 @@ bool GiveToSaver(const QString& folder, const Identities& ids)
         given = ::lchown(QFile::encodeName(it.next()).constData(), ids.saver, ids.saverGroup) == 0
                 && given;
     return given;
-}
-
-// "Cell-1=5 ... Thread-16=7" in key order; with skipMissing only the entries
-// that do not hold MissingValueColor.
-QString Entries(const PatternState& state, bool skipMissing = false)
-{
-    QStringList entries;
-    const auto add = [&](const char* word, int number, TColor color) {
-        if (!skipMissing || color != MissingValueColor)
-            entries << QStringLiteral("%1-%2=%3").arg(QLatin1String(word)).arg(number).arg(color);
-    };
-    for (int cell = 1; cell <= CellCount; ++cell)
-        add("Cell", cell, state.CellColor(cell));
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        add("Thread", thread, state.ThreadColor(thread));
-    return entries.join(' ');
-}
-
-// A state in which no entry holds MissingValueColor, so each one a reader
-// sets shows.
-PatternState StateBeforeReading()
-{
-    PatternState state;
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        state.RecolorThread(thread, Untouched);
-    state.SetCurrentColor(Current);
-    return state;
 }
 
 // Every entry under a folder with its mode, size, time and content, to show
@@ -142,6 +111,7 @@ struct CurrentFolderRestorer {
 }  // namespace
 
 Q_DECLARE_METATYPE(PathSetup)
+Q_DECLARE_METATYPE(DesignFault)
 
 void TestPatternFile::readsEntries_data()
 {
@@ -215,24 +185,15 @@ void TestPatternFile::readsEntries()
     QTemporaryDir dir;
     const QString path = dir.filePath("design.kumi");
     QVERIFY(WriteBytes(path, content));
-    PatternState state = StateBeforeReading();
 
-    UnreadableValues values{{"left over", u"from before"}};
-    ReadPatternFile(path, state, &values);
+    const DesignRead read = ReadDesign(path);
 
-    QCOMPARE(Entries(state, true), entries);
-    QCOMPARE(state.CurrentColor(), Current);
+    QCOMPARE(Entries(read.design, MissingValueColor), entries);
+    QCOMPARE(read.fault, entries.isEmpty() ? DesignFault::NoColour : DesignFault::None);
     QStringList listed;
-    for (const UnreadableValue& value : values)
+    for (const UnreadableValue& value : read.unreadable)
         listed << QString::fromStdString(value.key) + "=" + QString::fromStdU16String(value.text);
     QCOMPARE(listed, unreadable);
-    // The same from the bytes, as the previews read them.
-    PatternState fromBytes = StateBeforeReading();
-    UnreadableValues valuesFromBytes;
-    ReadPatternBytes(std::string_view(content.constData(), std::size_t(content.size())), fromBytes,
-                     &valuesFromBytes);
-    QCOMPARE(Entries(fromBytes), Entries(state));
-    QVERIFY(valuesFromBytes == values);
 }
 
 void TestPatternFile::readsOnlyAFileWithinTheSizeLimit_data()
@@ -275,8 +236,7 @@ void TestPatternFile::readsOnlyAFileWithinTheSizeLimit_data()
     // clang-format on
 }
 
-// Opening reads what the export and the previews read: a file over the limit
-// is no design file and reads as one that cannot be read.
+// A file over the limit is no design file, unread, whatever it holds.
 void TestPatternFile::readsOnlyAFileWithinTheSizeLimit()
 {
     QFETCH(QByteArray, content);
@@ -285,81 +245,64 @@ void TestPatternFile::readsOnlyAFileWithinTheSizeLimit()
     QTemporaryDir dir;
     const QString path = dir.filePath("design.kumi");
     QVERIFY(WriteBytes(path, content));
-    PatternState state = StateBeforeReading();
 
-    const int readable = ReadPatternFile(path, state);
+    const DesignRead read = ReadDesign(path);
 
-    QCOMPARE(Entries(state, true), entries);
-    QCOMPARE(readable, entries.isEmpty() ? 0 : int(entries.count(' ') + 1));
-    QCOMPARE(state.CurrentColor(), Current);
-    const SmallFile file =
-        ReadSmallRegularFile(QFile::encodeName(path).constData(), LargestDesignFile);
-    QCOMPARE(file.bytes.has_value(), content.size() <= qsizetype(LargestDesignFile));
+    QCOMPARE(Entries(read.design, MissingValueColor), entries);
+    QCOMPARE(read.fault == DesignFault::TooLarge, content.size() > qsizetype(LargestDesignFile));
 }
 
-void TestPatternFile::unreadablePathsGiveTheMissingColour_data()
+void TestPatternFile::unreadablePathsHoldNoDesign_data()
 {
     // clang-format off
     QTest::addColumn<PathSetup>("setup");
+    QTest::addColumn<DesignFault>("fault");
+    QTest::addColumn<int>("error");
     QTest::newRow("no file") << PathSetup(
-        [](const QDir& dir) { return dir.filePath("design.kumi"); });
+        [](const QDir& dir) { return dir.filePath("design.kumi"); })
+        << DesignFault::Unreadable << ENOENT;
     QTest::newRow("no folder") << PathSetup(
-        [](const QDir& dir) { return dir.filePath("none/design.kumi"); });
+        [](const QDir& dir) { return dir.filePath("none/design.kumi"); })
+        << DesignFault::Unreadable << ENOENT;
     QTest::newRow("a directory") << PathSetup([](const QDir& dir) {
         dir.mkdir("design.kumi");
         return dir.filePath("design.kumi");
-    });
+    }) << DesignFault::Unreadable << EISDIR;
     QTest::newRow("a FIFO without a writer") << PathSetup([](const QDir& dir) {
         ::mkfifo(QFile::encodeName(dir.filePath("design.kumi")).constData(), 0600);
         return dir.filePath("design.kumi");
-    });
+    }) << DesignFault::NotRegularFile << 0;
     QTest::newRow("the folder is a regular file") << PathSetup([](const QDir& dir) {
         WriteBytes(dir.filePath("plain"), "[Pattern]\nCell-1=1\n");
         return dir.filePath("plain/design.kumi");
-    });
+    }) << DesignFault::Unreadable << ENOTDIR;
     QTest::newRow("a file without read permission") << PathSetup([](const QDir& dir) {
         WriteBytes(dir.filePath("design.kumi"), "[Pattern]\nCell-1=1\n");
         SetMode(dir.filePath("design.kumi"), 0200);
         return dir.filePath("design.kumi");
-    });
+    }) << DesignFault::Unreadable << EACCES;
     // clang-format on
 }
 
-// Read by an unprivileged user, whom a missing permission stops, also where
-// the tests run as root.
-void TestPatternFile::unreadablePathsGiveTheMissingColour()
+// Every colour MissingValueColor, and why. Read by an unprivileged user, whom
+// a missing permission stops, also where the tests run as root.
+void TestPatternFile::unreadablePathsHoldNoDesign()
 {
     QFETCH(PathSetup, setup);
+    QFETCH(DesignFault, fault);
+    QFETCH(int, error);
     const Identities ids = TestIdentities();
     QTemporaryDir dir;
     const QString path = setup(QDir(dir.path()));
     QVERIFY(GiveToSaver(dir.path(), ids));
-    const auto read = [&path] {
-        PatternState state = StateBeforeReading();
-        ReadPatternFile(path, state);
-        return Entries(state, true).isEmpty() && state.CurrentColor() == Current ? 0 : 1;
+    const auto read = [&] {
+        const DesignRead design = ReadDesign(path);
+        if (!Entries(design.design, MissingValueColor).isEmpty())
+            return 1;
+        return design.fault == fault && design.error == error ? 0 : 2;
     };
 
-    QCOMPARE(RunAsSaver(ids, read), 0);
-}
-
-void TestPatternFile::readerTellsOfEachEntryInKeyOrder()
-{
-    QTemporaryDir dir;
-    QVERIFY(
-        WriteBytes(dir.filePath("design.kumi"), "[Stencil]\nThread-2=2\n[Pattern]\nCell-9=9\n"));
-    PatternState state;
-    RecordingListener listener;
-    state.SetListener(&listener);
-
-    ReadPatternFile(dir.filePath("design.kumi"), state);
-
-    QStringList expected;
-    for (int cell = 1; cell <= CellCount; ++cell)
-        expected << QStringLiteral("c%1").arg(cell);
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        expected << QStringLiteral("t%1").arg(thread);
-    QCOMPARE(listener.Log(), expected.join(' '));
+    QCOMPARE(RunAsSaver(ids, read), 0);  // 1: a colour was read, 2: another reason
 }
 
 void TestPatternFile::writesANewFileExactly_data()
@@ -396,10 +339,8 @@ void TestPatternFile::roundTripsExtremeValues()
     const QString path = dir.filePath("design.kumi");
 
     WritePatternFile(path, written);
-    PatternState read = StateBeforeReading();
-    ReadPatternFile(path, read);
 
-    QCOMPARE(Entries(read), Entries(written));
+    QCOMPARE(ReadDesign(path).design, written);
 }
 
 void TestPatternFile::updatesAnExistingFileInPlace_data()
@@ -437,9 +378,7 @@ void TestPatternFile::updatesAnExistingFileInPlace()
 
     QCOMPARE(ReadBytes(path), after);
     // The reader finds the entries the writer changed, not their duplicates.
-    PatternState read = StateBeforeReading();
-    ReadPatternFile(path, read);
-    QCOMPARE(Entries(read), Entries(StateToWrite()));
+    QCOMPARE(ReadDesign(path).design, StateToWrite());
 }
 
 void TestPatternFile::savesThroughALinkKeepingPermissions_data()
@@ -520,13 +459,13 @@ void TestPatternFile::failedWritesChangeNothing_data()
     });
     QTest::newRow("an existing file above the size limit") << PathSetup([](const QDir& dir) {
         WriteBytes(dir.filePath("design.kumi"),
-                   "[Pattern]\r\nCell-1=1\r\n" + QByteArray(MaxFileSizeToChange, '\n'));
+                   "[Pattern]\r\nCell-1=1\r\n" + QByteArray(qsizetype(LargestDesignFile), '\n'));
         return dir.filePath("design.kumi");
     });
     QTest::newRow("a file within the limit that the design would take past it")
         << PathSetup([](const QDir& dir) {
                WriteBytes(dir.filePath("design.kumi"),
-                          QByteArray(MaxFileSizeToChange - 1000, 'x') + "\r\n");
+                          QByteArray(qsizetype(LargestDesignFile) - 1000, 'x') + "\r\n");
                return dir.filePath("design.kumi");
            });
     // clang-format on
@@ -566,7 +505,7 @@ void TestPatternFile::savesAgainIntoEveryFileItWrote_data()
     // clang-format off
     QTest::addColumn<int>("notes");  // bytes of notes in the file before the first save
     QTest::newRow("notes of 64,804 bytes")                      << 64804;
-    QTest::newRow("the most notes a design still fits beside") << int(MaxFileSizeToChange) - 2048;
+    QTest::newRow("the most notes a design still fits beside") << int(qsizetype(LargestDesignFile)) - 2048;
     // clang-format on
 }
 
@@ -583,12 +522,10 @@ void TestPatternFile::savesAgainIntoEveryFileItWrote()
     for (const PatternState& design :
          {StateToWrite(), DesignWithAll(INT_MIN), DesignWithAll(0), DesignWithAll(INT_MIN)}) {
         WritePatternFile(path, design);
-        PatternState read;
-        ReadPatternFile(path, read);
-        QCOMPARE(Entries(read), Entries(design));
+        QCOMPARE(ReadDesign(path).design, design);
     }
     QVERIFY(ReadBytes(path).startsWith(text));
-    QVERIFY(QFileInfo(path).size() <= MaxFileSizeToChange);
+    QVERIFY(QFileInfo(path).size() <= qsizetype(LargestDesignFile));
 }
 
 void TestPatternFile::savesAtTheLongestPath_data()
@@ -614,12 +551,55 @@ void TestPatternFile::savesAtTheLongestPath()
 
     for (const PatternState& design : {DesignWithAll(0), StateToWrite()}) {
         WritePatternFile(path, design);
-        PatternState read;
-        ReadPatternFile(path, read);
-        QCOMPARE(Entries(read), Entries(design));
+        QCOMPARE(ReadDesign(path).design, design);
     }
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
              1);
+}
+
+void TestPatternFile::savesIntoADesignFileOnlyWhereAsked_data()
+{
+    QTest::addColumn<QByteArray>("before");  // what the path holds; "none": nothing
+    QTest::addColumn<bool>("saved");
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    // clang-format off
+    QTest::newRow("no file yet")                   << QByteArray("none") << true;
+    QTest::newRow("a design file with notes")      << Fixture("foreign.kumi") << true;
+    QTest::newRow("a design of one readable value") << QByteArray("[Stencil]\nThread-3=5\n") << true;
+    QTest::newRow("notes in another program's INI") << QByteArray("[Notes]\nText=mine\n") << false;
+    QTest::newRow("a picture")                     << png << false;
+    QTest::newRow("an empty file")                 << QByteArray() << false;
+    QTest::newRow("a design whose values are unreadable")
+        << QByteArray("[Pattern]\nCell-1=red\n") << false;
+    // clang-format on
+}
+
+// As "--catalogue-design N OUT" saves: a new file, or into a file that holds a
+// design, and nothing else, however another program may have changed the file
+// since it was looked at; what is refused stays byte for byte.
+void TestPatternFile::savesIntoADesignFileOnlyWhereAsked()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.kumi");
+    if (before != "none")
+        QVERIFY(WriteBytes(path, before));
+
+    bool refused = false;
+    try {
+        WritePatternFile(path, StateToWrite(), SaveInto::DesignFile);
+    } catch (const EIniFileException&) {
+        refused = true;
+    }
+
+    QCOMPARE(refused, !saved);
+    if (saved)
+        QCOMPARE(ReadDesign(path).design, StateToWrite());
+    else
+        QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"out.kumi"});
 }
 
 QTEST_GUILESS_MAIN(TestPatternFile)

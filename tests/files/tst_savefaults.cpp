@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Saving when the disk fails or the saving process dies: the file on disk is
-// always one whole design, the old one or the new one.
+// Saving when the disk fails, another program moves the file or the saving
+// process dies while it writes: the file on disk is always one whole design,
+// the old one or the new one, or another program's file as that program left
+// it. tst_savekills kills a save at every system call.
 #include "asuser.h"
 #include "filefixtures.h"
 #include "filesaving.h"
 #include "filesizelimitsetting.h"
+#include "movingnames.h"
+#include "ownmounts.h"
 #include "patternfile.h"
 #include "twodesigns.h"
 #include "wholefilewrite.h"
@@ -15,13 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -56,12 +59,13 @@ int failAt = 0;            // the call that fails, counted from 1 once armed; 0:
 int calls = 0;
 bool killAtSync = false;  // the process kills itself (SIGKILL) when it syncs a file
 bool writeFailsNext = false;
-// Runs once, at the first read of a file while armed: another program's
-// move, made while a save reads the old content.
+// Run once, at the first read of a file while armed (another program's move,
+// made while a save reads the old content), or at the first sync.
 std::function<void()> atFirstRead;
-bool noProc = false;   // as where /proc is not mounted: no unnamed temporary file can be named
-int createdMode = -1;  // the mode of the last file made under a hidden name, as made
-int syncedMode = -1;   // its mode when its content is synced
+std::function<void()> atFirstSync;
+bool noUnnamedFiles = false;  // as on NFS: open() refuses O_TMPFILE
+int writtenMode = -1;         // every mode bit a file under a hidden name had while written
+int syncedMode = -1;          // its mode when its content is synced
 
 // Whether this call is the one to fail.
 bool Fails() { return armed && ++calls == failAt; }
@@ -72,9 +76,23 @@ int Refuse(int error)
     return -1;
 }
 
+// The mode of an open file that has a hidden name (a save's new file made
+// with a name), or -1.
+int ModeOfNamedFile(int fd)
+{
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    const QFileInfo file(QFile::symLinkTarget(QString::fromLatin1(self)));
+    struct stat info {};
+    return file.fileName().startsWith('.') && ::fstat(fd, &info) == 0 ? int(info.st_mode & 07777)
+                                                                      : -1;
+}
+
 // A write that fails writes half its bytes first, as one that meets a full disk does.
 ssize_t WriteAt(int fd, const void* bytes, size_t count, off_t offset)
 {
+    if (const int mode = armed && noUnnamedFiles ? ModeOfNamedFile(fd) : -1; mode >= 0)
+        writtenMode = std::max(writtenMode, 0) | mode;
     if (writeFailsNext) {
         writeFailsNext = false;
         return Refuse(ENOSPC);
@@ -109,41 +127,21 @@ ssize_t Read(int fd, void* bytes, size_t count)
     return ::syscall(SYS_read, fd, bytes, count);
 }
 
-int Access(const char* path, int mode)
-{
-    if (armed && noProc && std::strncmp(path, "/proc/", 6) == 0)
-        return Refuse(ENOENT);
-    return static_cast<int>(::syscall(SYS_faccessat, AT_FDCWD, path, mode));
-}
-
-// The mode of the file being synced, where it has a hidden name (a save's
-// temporary file made with a name).
-void NoteModeOfNamedFile(int fd)
-{
-    char self[64];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
-    const QFileInfo file(QFile::symLinkTarget(QString::fromLatin1(self)));
-    struct stat info {};
-    if (file.fileName().startsWith('.') && ::fstat(fd, &info) == 0)
-        syncedMode = int(info.st_mode & 07777);
-}
-
 int OpenAt(int folder, const char* path, int flags, mode_t mode)
 {
-    const int fd = static_cast<int>(::syscall(SYS_openat, folder, path, flags, mode));
-    struct stat info {};
-    if (armed && noProc && fd >= 0 && (flags & O_CREAT) && path[0] == '.'
-        && ::fstat(fd, &info) == 0)
-        createdMode = int(info.st_mode & 07777);
-    return fd;
+    if (armed && noUnnamedFiles && (flags & __O_TMPFILE) == __O_TMPFILE)
+        return Refuse(EOPNOTSUPP);
+    return static_cast<int>(::syscall(SYS_openat, folder, path, flags, mode));
 }
 
 int Sync(int fd)
 {
-    if (armed && noProc)
-        NoteModeOfNamedFile(fd);
+    if (armed && noUnnamedFiles && ModeOfNamedFile(fd) >= 0)
+        syncedMode = ModeOfNamedFile(fd);
     if (armed && killAtSync)
         ::raise(SIGKILL);
+    if (armed && atFirstSync)
+        std::exchange(atFirstSync, {})();
     return Fails() ? Refuse(EIO) : static_cast<int>(::syscall(SYS_fdatasync, fd));
 }
 
@@ -170,7 +168,6 @@ int ftruncate(int fd, off_t length) { return injected::Truncate(fd, length); }
 int ftruncate64(int fd, off_t length) { return injected::Truncate(fd, length); }
 int fdatasync(int fd) { return injected::Sync(fd); }
 ssize_t read(int fd, void* bytes, size_t count) { return injected::Read(fd, bytes, count); }
-int access(const char* path, int mode) { return injected::Access(path, mode); }
 int openat(int folder, const char* path, int flags, ...)
 {
     mode_t mode = 0;
@@ -210,45 +207,6 @@ bool SaveRefused(const QString& path, const PatternState& state)
     } catch (const EIniFileException&) {
         return true;
     }
-}
-
-// Mounting needs a mount namespace of our own: as root one is made at once;
-// as a user, inside a new user namespace, which the kernel allows only while
-// the process has a single thread, so this runs before main. Mounts made in
-// it vanish with the process and are never seen outside it.
-struct MountPermission {
-    bool granted = false;
-    std::string refusal;
-};
-
-bool WriteProcFile(const char* path, const std::string& text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
-}
-
-MountPermission EnterOwnMountNamespace()
-{
-    const uid_t uid = ::geteuid();
-    const gid_t gid = ::getegid();
-    if (uid == 0) {
-        if (::unshare(CLONE_NEWNS) != 0)
-            return {false, std::string("unshare(CLONE_NEWNS): ") + std::strerror(errno)};
-    } else {
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return {false, std::string("no user namespace: ") + std::strerror(errno)};
-        if (!WriteProcFile("/proc/self/setgroups", "deny")
-            || !WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
-            || !WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-            return {false, "cannot map the user into the new user namespace"};
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return {false, std::string("cannot make the mounts private: ") + std::strerror(errno)};
-    return {true, {}};
 }
 
 const MountPermission Mounting = EnterOwnMountNamespace();
@@ -346,42 +304,6 @@ QStringList Listing(const QString& folder)
     return entries;
 }
 
-// The names in a folder, hidden ones too, in order.
-QStringList Names(const QString& folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QString DesignName(const PatternState& state)
-{
-    const auto same = [&state](const PatternState& design) {
-        for (int cell = 1; cell <= CellCount; ++cell)
-            if (state.CellColor(cell) != design.CellColor(cell))
-                return false;
-        for (int thread = 1; thread <= ThreadCount; ++thread)
-            if (state.ThreadColor(thread) != design.ThreadColor(thread))
-                return false;
-        return true;
-    };
-    if (same(OldDesign()))
-        return QStringLiteral("old");
-    if (same(NewDesign()))
-        return QStringLiteral("new");
-    return QStringLiteral("neither");
-}
-
-bool SameDesign(const PatternState& a, const PatternState& b)
-{
-    for (int cell = 1; cell <= CellCount; ++cell)
-        if (a.CellColor(cell) != b.CellColor(cell))
-            return false;
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        if (a.ThreadColor(thread) != b.ThreadColor(thread))
-            return false;
-    return true;
-}
-
 bool Rename(const QString& from, const QString& to)
 {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -430,147 +352,6 @@ private:
     QProcess process_;
 };
 
-// A kill table's scene: the file a save or an export is given, what stands
-// there before, and what may stand there after.
-struct KillScene {
-    QString how;       // "save" or "export"
-    QString before;    // "old", "new" (the design or picture there first) or "none"
-    QString after;     // what is written
-    bool hardLinked;   // a second name, so that the save writes in place
-    bool noFallocate;  // fallocate() refused, as on ext2
-};
-
-QByteArray ExportBytes(const QString& which)
-{
-    // As saveonce writes them.
-    QByteArray bytes;
-    const bool isNew = which == "new";
-    for (int line = 0; line < (isNew ? 120 : 60); ++line)
-        bytes += isNew ? "a new picture, one line of it\n" : "the old picture\n";
-    return bytes;
-}
-
-// The design file as another program may have left it: no line end after its
-// last value, so that anything written right after it would join that line,
-// and a value written with leading zeros, so that the lengths of the old and
-// the new file do not happen to line up at a line end.
-bool MakeKillScene(const KillScene& scene, const QString& folder)
-{
-    const QString path = folder + "/design.kumi";
-    if (scene.before == "none")
-        return true;
-    if (scene.how == "export")
-        return WriteBytes(path, ExportBytes(scene.before));
-    WritePatternFile(path, scene.before == "old" ? OldDesign() : NewDesign());
-    const QByteArray bytes = ReadBytes(path).replace("Cell-1=0\r\n", "Cell-1=0000\r\n");
-    if (!WriteBytes(path, bytes.chopped(2)))
-        return false;
-    return !scene.hardLinked
-           || ::link(QFile::encodeName(path).constData(),
-                     QFile::encodeName(folder + "/second name.kumi").constData())
-                  == 0;
-}
-
-QStringList StraceOptions(const KillScene& scene)
-{
-    QStringList options{"-qq"};
-    if (scene.noFallocate)
-        options << "-e"
-                << "inject=fallocate:error=EOPNOTSUPP";
-    return options;
-}
-
-QStringList SaveOnceArguments(const KillScene& scene, const QString& folder)
-{
-    return {QStringLiteral(KUMI16_SAVE_ONCE), scene.how, folder + "/design.kumi", scene.after};
-}
-
-// Each system call the save makes after it says "ready", as strace names it
-// and counts it (its how-manieth call of that name in the process).
-struct SystemCall {
-    QString name;
-    int number;
-};
-
-struct TracedSave {
-    std::vector<SystemCall> calls;  // those after "ready"
-    QMap<QString, int> before;      // how many of each name came before it
-};
-
-std::optional<TracedSave> TraceTheSave(const KillScene& scene)
-{
-    QTemporaryDir folder;
-    if (!MakeKillScene(scene, folder.path()))
-        return std::nullopt;
-    const QString trace = folder.filePath("trace");
-    QProcess strace;
-    strace.start("strace", StraceOptions(scene) + QStringList{"-o", trace}
-                               + SaveOnceArguments(scene, folder.path()));
-    if (!strace.waitForFinished(30000) || strace.exitCode() != 0)
-        return std::nullopt;
-    QMap<QString, int> counts;
-    TracedSave save;
-    bool ready = false;
-    for (const QByteArray& line : ReadBytes(trace).split('\n')) {
-        const qsizetype open = line.indexOf('(');
-        if (open <= 0 || !std::isalpha(static_cast<unsigned char>(line[0])))
-            continue;
-        const QString name = QString::fromLatin1(line.left(open));
-        const int number = ++counts[name];
-        if (ready)
-            save.calls.push_back({name, number});
-        else
-            save.before[name] = number;
-        ready = ready || line.startsWith("write(1, \"ready\\n\"");
-    }
-    return save;
-}
-
-// The save's system calls, from two traced runs. A name the process calls a
-// varying number of times while it starts (reading /proc under the
-// sanitizers, say) cannot be counted to the save's own calls and is left out,
-// and named in the test's output; kills at the calls around it still come
-// before and after it.
-std::optional<std::vector<SystemCall>> SystemCallsOfTheSave(const KillScene& scene,
-                                                            QStringList& leftOut)
-{
-    const std::optional<TracedSave> first = TraceTheSave(scene);
-    const std::optional<TracedSave> second = TraceTheSave(scene);
-    if (!first || !second)
-        return std::nullopt;
-    std::vector<SystemCall> calls;
-    for (const SystemCall& call : first->calls) {
-        if (first->before.value(call.name) == second->before.value(call.name))
-            calls.push_back(call);
-        else if (!leftOut.contains(call.name))
-            leftOut << call.name;
-    }
-    return calls;
-}
-
-bool IsLeftCopy(const QString& name)
-{
-    static const QRegularExpression copy(QStringLiteral("^\\.design\\.kumi\\.[0-9a-f]{8}$"));
-    return copy.match(name).hasMatch();
-}
-
-// What the file holds after a kill: "old", "new", "none" or "neither".
-QString KilledSaveLeft(const KillScene& scene, const QString& path)
-{
-    if (!QFile::exists(path))
-        return QStringLiteral("none");
-    if (scene.how == "export") {
-        const QByteArray bytes = ReadBytes(path);
-        for (const char* which : {"old", "new"})
-            if (bytes == ExportBytes(which))
-                return which;
-        return QStringLiteral("neither");
-    }
-    PatternState read;
-    ReadPatternFile(path, read);
-    return DesignName(read);
-}
-
 // A folder in which names can only be added (chattr +a), made ordinary again
 // however the test ends so that it can be removed.
 class AppendOnlyFolder {
@@ -601,48 +382,7 @@ private:
     bool set_ = false;
 };
 
-// An ext4 file system in an image file, mounted on a loop device inside this
-// test's mount namespace; detached however the test ends.
-class LoopExt4 {
-public:
-    // 'commitSeconds': how long ext4 may hold changes in its journal before
-    // it writes them by itself, long enough that only a sync writes them here.
-    LoopExt4(const QString& image, const QString& mountPoint, bool format) : mountPoint_(mountPoint)
-    {
-        if (format && !Run("mkfs.ext4", {"-q", "-F", image}))
-            return;
-        mounted_ = QDir().mkpath(mountPoint)
-                   && Run("mount", {"-o", "loop,commit=300", image, mountPoint});
-    }
-    ~LoopExt4()
-    {
-        if (mounted_)
-            ::umount2(QFile::encodeName(mountPoint_).constData(), MNT_DETACH);
-    }
-    bool Mounted() const { return mounted_; }
-    QString Error() const { return error_; }
-
-private:
-    bool Run(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments);
-        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0)
-            return true;
-        error_ = program + ": " + process.errorString() + " " + process.readAll();
-        return false;
-    }
-
-    QString mountPoint_;
-    bool mounted_ = false;
-    QString error_;
-};
-
 }  // namespace
-
-Q_DECLARE_METATYPE(KillScene)
 
 class TestSaveFaults : public QObject {
     Q_OBJECT
@@ -654,8 +394,8 @@ private slots:
     void inPlaceSaveOnAFullDisk();
     void saveFailingAtAnyStepLeavesTheOldFile_data();
     void saveFailingAtAnyStepLeavesTheOldFile();
-    void fileMovedWhileTheSaveReadsIt_data();
-    void fileMovedWhileTheSaveReadsIt();
+    void fileMovedWhileTheSaveRuns_data();
+    void fileMovedWhileTheSaveRuns();
     void namedTemporaryFileIsNoWiderThanTheOld_data();
     void namedTemporaryFileIsNoWiderThanTheOld();
     void appendOnlyFolderKeepsNoHiddenCopy_data();
@@ -663,14 +403,9 @@ private slots:
     void fileSizeLimitIsAWriteError_data();
     void fileSizeLimitIsAWriteError();
     void saveThatRunsOutOfMemoryLeavesTheFile();
-    void killedSaveLeavesAWholeDesign();
-    void killAfterEverySystemCall_data();
-    void killAfterEverySystemCall();
     void saveKilledWhileWritingLeavesNoTemporaryFile_data();
     void saveKilledWhileWritingLeavesNoTemporaryFile();
     void savesIntoAFileBoundOntoItsName();
-    void savedDesignSurvivesAPowerCut_data();
-    void savedDesignSurvivesAPowerCut();
 };
 
 void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas_data()
@@ -784,9 +519,7 @@ void TestSaveFaults::inPlaceSaveOnAFullDisk()
     QCOMPARE(int(info.st_mode & 07777), 0644);
     QCOMPARE(int(info.st_nlink), 1);
     if (saved) {
-        PatternState read;
-        ReadPatternFile(path, read);
-        QCOMPARE(DesignName(read), QStringLiteral("new"));
+        QCOMPARE(DesignIn(path), QStringLiteral("new"));
         QVERIFY(ReadBytes(path).startsWith(comment));
     } else {
         QCOMPARE(ReadBytes(path), before);
@@ -860,22 +593,31 @@ void TestSaveFaults::saveFailingAtAnyStepLeavesTheOldFile()
     }
 }
 
-void TestSaveFaults::fileMovedWhileTheSaveReadsIt_data()
+void TestSaveFaults::fileMovedWhileTheSaveRuns_data()
 {
     QTest::addColumn<QString>("move");
-    QTest::addColumn<bool>("hardLinked");  // so the save writes the file in place
-    QTest::addColumn<bool>("asSaver");     // saved by an unprivileged user, not by the test
-    const auto rows = [](const char* name, const char* move, bool hardLinked) {
-        QTest::addRow("%s, as the test runs", name) << QString(move) << hardLinked << false;
-        QTest::addRow("%s, as an unprivileged user", name) << QString(move) << hardLinked << true;
+    QTest::addColumn<QString>("at");    // when: "read", "sync", "link" or "rename"
+    QTest::addColumn<QString>("way");   // how the save writes the file
+    QTest::addColumn<bool>("asSaver");  // saved by an unprivileged user, not by the test
+    const auto rows = [](const char* name, const char* move, const char* at, const char* way) {
+        QTest::addRow("%s, as the test runs", name) << QString(move) << at << way << false;
+        QTest::addRow("%s, as an unprivileged user", name) << QString(move) << at << way << true;
     };
     // clang-format off
-    rows("removed, by rename",                        "removed",  false);
-    rows("removed, in place",                         "removed",  true);
-    rows("another file renamed over it, by rename",   "replaced", false);
-    rows("another file renamed over it, in place",    "replaced", true);
-    rows("a second Kumi16 saves into it, by rename",  "saved",    false);
-    rows("a second Kumi16 saves into it, in place",   "saved",    true);
+    //                                                                  move        at        way
+    rows("removed while read, by rename",                               "removed",  "read",   "unnamed");
+    rows("removed while read, in place",                                "removed",  "read",   "in place");
+    rows("removed as the new file is named",                            "removed",  "link",   "unnamed");
+    rows("removed at the exchange",                                     "removed",  "rename", "unnamed");
+    rows("removed at the exchange, a new file made with a name",        "removed",  "rename", "named");
+    rows("another file renamed over it while read, by rename",          "replaced", "read",   "unnamed");
+    rows("another file renamed over it while read, in place",           "replaced", "read",   "in place");
+    rows("another file renamed over it as the new file is named",       "replaced", "link",   "unnamed");
+    rows("another file renamed over it at the exchange",                "replaced", "rename", "unnamed");
+    rows("another file renamed over it at the exchange, a named file",  "replaced", "rename", "named");
+    rows("another file renamed over it at the sync, no exchange",       "replaced", "sync",   "no exchange");
+    rows("a second Kumi16 saves into it, by rename",                    "saved",    "read",   "unnamed");
+    rows("a second Kumi16 saves into it, in place",                     "saved",    "read",   "in place");
     // clang-format on
 }
 
@@ -889,11 +631,14 @@ enum MovedSaveEnd {
     SecondSaveLost = 3,
 };
 
-// Saves into 'path' while 'move' happens to it at the save's first read.
-int SaveWhileTheFileMoves(const QString& move, const QString& path, const QString& intruder)
+// Saves into 'path' while 'move' happens to it at the moment 'at' names:
+// the save's first read of the old content, the sync of its new file, the
+// link that gives the new file a hidden name, or the exchange of names.
+int SaveWhileTheFileMoves(const QString& move, const QString& at, const QString& path,
+                          const QString& intruder)
 {
     std::optional<SecondSaver> second;
-    injected::atFirstRead = [&] {
+    const auto moveIt = [&] {
         if (move == "removed")
             QFile::remove(path);
         else if (move == "replaced")
@@ -901,12 +646,18 @@ int SaveWhileTheFileMoves(const QString& move, const QString& path, const QStrin
         else
             second.emplace(path);
     };
+    if (at == "read")
+        injected::atFirstRead = moveIt;
+    else if (at == "sync")
+        injected::atFirstSync = moveIt;
+    else
+        movingnames::OnNext(at == "link" ? movingnames::At::Link : movingnames::At::Rename, moveIt);
     QString message;
     {
         const InjectedFaults watching(false, 0);
         if (move == "saved") {
-            const bool saved = SaveFile(path, [](std::string_view oldContent) {
-                return std::optional(std::string(oldContent) + "; saved first\r\n");
+            const bool saved = SaveFile(path, [](std::optional<std::string_view> oldContent) {
+                return std::optional(std::string(oldContent.value_or("")) + "; saved first\r\n");
             });
             if (!saved)
                 message = "the first save failed";
@@ -918,11 +669,18 @@ int SaveWhileTheFileMoves(const QString& move, const QString& path, const QStrin
             }
         }
     }
+    const bool moved = !injected::atFirstRead && !injected::atFirstSync && !movingnames::next.move;
     injected::atFirstRead = nullptr;
+    injected::atFirstSync = nullptr;
+    movingnames::next = {};
+    if (!moved)
+        qWarning("the save never came to the moment of the move");
     if (!message.isEmpty() && message != "Unable to write to " + path)
         qWarning("the save said: %s", qPrintable(message));
+    if (!moved || (!message.isEmpty() && message != "Unable to write to " + path))
+        return RefusedOtherwise;
     if (!message.isEmpty())
-        return message == "Unable to write to " + path ? RefusedUnableToWrite : RefusedOtherwise;
+        return RefusedUnableToWrite;
     if (move == "saved") {
         const QByteArray result = second ? second->Result() : QByteArray("no second saver");
         if (result != "ready\nsaved\n") {
@@ -935,16 +693,18 @@ int SaveWhileTheFileMoves(const QString& move, const QString& path, const QStrin
 
 }  // namespace
 
-// While a save reads the old file, another program removes it or renames
-// another file over it (a sync client, an editor): the save must not report
-// success, nor touch the file now at the name. A second Kumi16 saving into the
-// same file waits for the first and saves on top of what it left, so that
-// neither save is lost. As an unprivileged user too, who owns the folder and
-// the files, and whose second Kumi16 is that user's as well.
-void TestSaveFaults::fileMovedWhileTheSaveReadsIt()
+// While a save runs, another program removes the file or renames another
+// file over it (a sync client, an editor): the save must not report success,
+// nor touch the file now at the name, up to the very moment its new file
+// takes the name. A second Kumi16 saving into the same file waits for the
+// first and saves on top of what it left, so that neither save is lost. As an
+// unprivileged user too, who owns the folder and the files, and whose second
+// Kumi16 is that user's as well.
+void TestSaveFaults::fileMovedWhileTheSaveRuns()
 {
     QFETCH(QString, move);
-    QFETCH(bool, hardLinked);
+    QFETCH(QString, at);
+    QFETCH(QString, way);
     QFETCH(bool, asSaver);
     const Identities ids = TestIdentities();
     if (!asSaver && ::geteuid() != 0)
@@ -954,6 +714,7 @@ void TestSaveFaults::fileMovedWhileTheSaveReadsIt()
     const QString secondName = dir.filePath("second name.kumi");
     WritePatternFile(path, OldDesign());
     const QByteArray old = ReadBytes(path);
+    const bool hardLinked = way == "in place";
     if (hardLinked)
         QCOMPARE(
             ::link(QFile::encodeName(path).constData(), QFile::encodeName(secondName).constData()),
@@ -964,7 +725,14 @@ void TestSaveFaults::fileMovedWhileTheSaveReadsIt()
         for (const QString& made : {dir.path(), path, dir.filePath("intruder")})
             QCOMPARE(::chown(QFile::encodeName(made).constData(), ids.saver, ids.saverGroup), 0);
 
-    const auto save = [&] { return SaveWhileTheFileMoves(move, path, dir.filePath("intruder")); };
+    const auto save = [&] {
+        injected::noUnnamedFiles = way == "named";
+        movingnames::noExchange = way == "no exchange";
+        const int end = SaveWhileTheFileMoves(move, at, path, dir.filePath("intruder"));
+        injected::noUnnamedFiles = false;
+        movingnames::noExchange = false;
+        return end;
+    };
     const int end = asSaver ? RunAsSaver(ids, save) : save();
 
     QStringList names = hardLinked ? QStringList{"design.kumi", "second name.kumi"}
@@ -977,9 +745,8 @@ void TestSaveFaults::fileMovedWhileTheSaveReadsIt()
         QCOMPARE(ReadBytes(path), intruder);
     } else {
         QCOMPARE(end, int(Saved));
-        PatternState read;
-        ReadPatternFile(path, read);
-        QVERIFY2(SameDesign(read, ThirdDesign()), "the second save's design is not in the file");
+        QVERIFY2(ReadDesign(path).design == ThirdDesign(),
+                 "the second save's design is not in the file");
         QVERIFY2(ReadBytes(path).contains("; saved first"), "the first save was lost");
     }
     if (move != "replaced")
@@ -1008,11 +775,12 @@ void TestSaveFaults::namedTemporaryFileIsNoWiderThanTheOld_data()
     // clang-format on
 }
 
-// Without /proc (or on NFS, CIFS, 9p, sshfs) the new file is made under a
-// hidden name and can be opened by name while it is written: it is made with
-// no more than the old file's owner bits, never wider than 0600, so that it
-// is never open to more users than the old file is, and a new file gets the
-// mode a new file gets only once complete. Run as an unprivileged user.
+// Where no unnamed file can be made (NFS, CIFS, 9p, sshfs) the new file is
+// made under a hidden name and can be opened by name while it is written: it
+// has no more than the old file's owner bits, never wider than 0600, until
+// its content is complete, so that it is never open to more users than the
+// old file is; only then does it get the old file's mode, or a new file's.
+// Run as an unprivileged user.
 void TestSaveFaults::namedTemporaryFileIsNoWiderThanTheOld()
 {
     QFETCH(bool, exporting);
@@ -1029,28 +797,28 @@ void TestSaveFaults::namedTemporaryFileIsNoWiderThanTheOld()
         QVERIFY(SetMode(path, oldMode));
     }
 
-    // 0 saved; 1 refused; 2 no named file was made; 3 made wider than the old
-    // file's owner bits; 4 wider than the old file when complete.
+    // 0 saved; 1 refused; 2 no named file was written; 3 wider than the old
+    // file's owner bits while written; 4 wider than it ends when complete.
     const int result = RunAsSaver(ids, [&] {
         ::umask(mode_t(umask));
-        injected::noProc = true;
-        injected::createdMode = -1;
+        injected::noUnnamedFiles = true;
+        injected::writtenMode = -1;
         injected::syncedMode = -1;
         bool saved = false;
         {
             const InjectedFaults watching(false, 0);
-            saved = exporting ? ReplaceWholeFile(path, "a picture") == 0
+            saved = exporting ? !ReplaceWholeFile(path, "a picture")
                               : !SaveRefused(path, NewDesign());
         }
-        const int made = injected::createdMode;
+        const int written = injected::writtenMode;
         const int complete = injected::syncedMode;
         if (!saved)
             return 1;
-        if (made < 0 || complete < 0)
+        if (written < 0 || complete < 0)
             return 2;
-        if ((made & ~(oldMode < 0 ? 0600 : oldMode & 0600)) != 0)
+        if ((written & ~(oldMode < 0 ? 0600 : oldMode & 0600)) != 0)
             return 3;
-        return (complete & ~(oldMode < 0 ? 0600 : oldMode)) == 0 ? 0 : 4;
+        return (complete & ~newMode) == 0 ? 0 : 4;
     });
 
     QCOMPARE(result, 0);
@@ -1096,7 +864,7 @@ void TestSaveFaults::appendOnlyFolderKeepsNoHiddenCopy()
                          + QString::fromLocal8Bit(std::strerror(errno))
                          + "); it takes root and a file system such as ext4"));
 
-    const bool done = exporting ? ReplaceWholeFile(path, "a picture") == 0
+    const bool done = exporting ? !ReplaceWholeFile(path, "a picture")
                                 : !SaveRefused(path, NewDesign());
 
     QCOMPARE(done, written);
@@ -1105,9 +873,7 @@ void TestSaveFaults::appendOnlyFolderKeepsNoHiddenCopy()
     } else if (exporting) {
         QCOMPARE(ReadBytes(path), QByteArray("a picture"));
     } else {
-        PatternState read;
-        ReadPatternFile(path, read);
-        QCOMPARE(DesignName(read), QStringLiteral("new"));
+        QCOMPARE(DesignIn(path), QStringLiteral("new"));
     }
     QCOMPARE(Names(folder), QStringList{"design.kumi"});
 }
@@ -1166,7 +932,7 @@ void TestSaveFaults::saveThatRunsOutOfMemoryLeavesTheFile()
 #endif
     QTemporaryDir dir;
     const QString path = dir.filePath("design.kumi");
-    const QByteArray before(MaxFileSizeToChange - 4096, '\n');  // room for the design
+    const QByteArray before(LargestDesignFile - 4096, '\n');  // room for the design
     QVERIFY(WriteBytes(path, before));
 
     QProcess saver;
@@ -1178,145 +944,6 @@ void TestSaveFaults::saveThatRunsOutOfMemoryLeavesTheFile()
     QCOMPARE(ReadBytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"design.kumi"});
-}
-
-void TestSaveFaults::killedSaveLeavesAWholeDesign()
-{
-    constexpr int Kills = 200;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("design.kumi");
-
-    // The only two files that may ever be found, and how long one save takes.
-    WritePatternFile(dir.filePath("new.kumi"), NewDesign());
-    const QByteArray newBytes = ReadBytes(dir.filePath("new.kumi"));
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 5; ++i)
-        WritePatternFile(dir.filePath("old.kumi"), OldDesign());
-    const qint64 saveMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 5000, 50);
-    const QByteArray oldBytes = ReadBytes(dir.filePath("old.kumi"));
-    QVERIFY(oldBytes != newBytes);
-
-    quint32 seed = QRandomGenerator::global()->generate();
-    if (qEnvironmentVariableIsSet("KUMI16_KILL_SEED"))
-        seed = qEnvironmentVariableIntValue("KUMI16_KILL_SEED");
-    qInfo("killing the saving process %d times, a save taking %lld us; KUMI16_KILL_SEED=%u repeats "
-          "this",
-          Kills, saveMicroseconds, seed);
-    QRandomGenerator random(seed);
-
-    QMap<QString, int> found;
-    for (int kill = 1; kill <= Kills; ++kill) {
-        QProcess saver;
-        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        saver.start(QStringLiteral(KUMI16_SAVE_LOOP), {path});
-        QVERIFY2(saver.waitForReadyRead(30000), "the saving process did not start saving");
-        QCOMPARE(saver.readAll(), QByteArray("ready\n"));
-        // Mostly within the next few saves; every tenth kill later on, so that
-        // both designs turn up even when saves take longer than measured.
-        const qint64 within = (kill % 10 == 0 ? 100 : 4) * saveMicroseconds;
-        QThread::usleep(random.bounded(static_cast<quint32>(within)));
-        saver.kill();
-        QVERIFY(saver.waitForFinished(30000));
-        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
-
-        const QByteArray bytes = ReadBytes(path);
-        PatternState read;
-        ReadPatternFile(path, read);
-        const QString design = DesignName(read);
-        QVERIFY2(design != "neither",
-                 qPrintable(QStringLiteral("kill %1 left a file that is neither design: %2 bytes")
-                                .arg(kill)
-                                .arg(bytes.size())));
-        QCOMPARE(bytes, design == "old" ? oldBytes : newBytes);
-        ++found[design];
-    }
-    qInfo("old design %d times, new design %d times", found.value("old"), found.value("new"));
-    // Both show up when the kills land while saving is under way.
-    QVERIFY(found.value("old") > 0);
-    QVERIFY(found.value("new") > 0);
-}
-
-void TestSaveFaults::killAfterEverySystemCall_data()
-{
-    QTest::addColumn<KillScene>("scene");
-    // clang-format off
-    //                                                       how       before  after  linked no fallocate
-    QTest::newRow("by rename")                      << KillScene{"save",   "old",  "new", false, false};
-    QTest::newRow("in place, fallocate, longer")    << KillScene{"save",   "old",  "new", true,  false};
-    QTest::newRow("in place, fallocate, shorter")   << KillScene{"save",   "new",  "old", true,  false};
-    QTest::newRow("in place, no fallocate, longer") << KillScene{"save",   "old",  "new", true,  true};
-    QTest::newRow("in place, no fallocate, shorter")<< KillScene{"save",   "new",  "old", true,  true};
-    QTest::newRow("a new file")                     << KillScene{"save",   "none", "new", false, false};
-    QTest::newRow("export over an old file")        << KillScene{"export", "old",  "new", false, false};
-    QTest::newRow("export, a new file")             << KillScene{"export", "none", "new", false, false};
-    // clang-format on
-}
-
-// SIGKILL on entering each system call the save or export makes, one run
-// each, so after every one of them: the file reads as what stood there
-// before or as what was written, never a third content; a second name shows
-// the same; and nothing stays beside it but, at most, a hidden whole copy
-// that the next save or export into the folder removes.
-void TestSaveFaults::killAfterEverySystemCall()
-{
-    QFETCH(KillScene, scene);
-    if (QStandardPaths::findExecutable("strace").isEmpty())
-        QSKIP("strace is not installed (scripts/setup installs it)");
-    QStringList leftOut;
-    const std::optional<std::vector<SystemCall>> calls = SystemCallsOfTheSave(scene, leftOut);
-    if (!calls)
-        QSKIP("strace cannot trace here (ptrace is not allowed)");
-    QVERIFY2(calls->size() > 10, "the save was not traced after it said it was ready");
-
-    int leftCopies = 0;
-    for (const SystemCall& call : *calls) {
-        if (scene.noFallocate && call.name == "fallocate")
-            continue;  // refused and changes nothing: the next call's kill covers it
-        const QString where = QStringLiteral("killed at %1 #%2").arg(call.name).arg(call.number);
-        QTemporaryDir folder;
-        QVERIFY(MakeKillScene(scene, folder.path()));
-        const QStringList names = Names(folder.path());
-        const QString path = folder.filePath("design.kumi");
-        QProcess strace;
-        strace.start("strace", StraceOptions(scene)
-                                   + QStringList{"-o", "/dev/null", "-e",
-                                                 QStringLiteral("inject=%1:signal=SIGKILL:when=%2")
-                                                     .arg(call.name)
-                                                     .arg(call.number)}
-                                   + SaveOnceArguments(scene, folder.path()));
-        QVERIFY(strace.waitForFinished(30000));
-        const QByteArray said = strace.readAllStandardOutput();
-        QVERIFY2(strace.exitStatus() == QProcess::CrashExit && said.startsWith("ready\n"),
-                 qPrintable(where + ": not killed after it was ready; it said " + said));
-
-        const QString left = KilledSaveLeft(scene, path);
-        QVERIFY2(left == scene.before || left == scene.after,
-                 qPrintable(where + " left " + left + ": "
-                            + QString::fromLatin1(ReadBytes(path).right(300))));
-        if (scene.hardLinked)
-            QVERIFY2(ReadBytes(folder.filePath("second name.kumi")) == ReadBytes(path),
-                     qPrintable(where));
-        QStringList shown = Names(folder.path());
-        const qsizetype copies = shown.removeIf(IsLeftCopy);
-        leftCopies += int(copies);
-        shown.removeOne("design.kumi");
-        QStringList expected = names;
-        expected.removeOne("design.kumi");
-        QVERIFY2(shown == expected, qPrintable(where + ": " + Names(folder.path()).join(", ")));
-
-        // The next save or export into the folder leaves nothing beside the file.
-        if (scene.how == "export")
-            QCOMPARE(ReplaceWholeFile(path, "a later picture"), 0);
-        else
-            WritePatternFile(path, OldDesign());
-        expected << "design.kumi";
-        expected.sort();
-        QCOMPARE(Names(folder.path()), expected);
-    }
-    qInfo("%zu kill points; %d left a hidden copy, removed by the next save; not counted: %s",
-          calls->size(), leftCopies, qPrintable(leftOut.join(", ")));
 }
 
 void TestSaveFaults::saveKilledWhileWritingLeavesNoTemporaryFile_data()
@@ -1381,57 +1008,12 @@ void TestSaveFaults::savesIntoAFileBoundOntoItsName()
     ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
 
     QVERIFY(!refused);
-    PatternState read;
-    ReadPatternFile(hostFile, read);
-    QCOMPARE(DesignName(read), QStringLiteral("new"));
+    QCOMPARE(DesignIn(hostFile), QStringLiteral("new"));
     QCOMPARE(
         QDir(container.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{"design.kumi"});
     QCOMPARE(QDir(host.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"design.kumi"});
-}
-
-void TestSaveFaults::savedDesignSurvivesAPowerCut_data()
-{
-    QTest::addColumn<bool>("oldFile");
-    QTest::newRow("over an old file") << true;
-    QTest::newRow("a new file") << false;
-}
-
-// The disk of an ext4 file system copied right after a save reports success,
-// as a power cut would leave it (what the file system has not yet written is
-// not in the copy), and the copy mounted, its journal replayed: the file
-// holds the new design.
-void TestSaveFaults::savedDesignSurvivesAPowerCut()
-{
-    QFETCH(bool, oldFile);
-    if (!RunsAsRealRoot())
-        QSKIP("mounting a disk image on a loop device needs root (CI runs as root)");
-    if (QStandardPaths::findExecutable("mkfs.ext4").isEmpty())
-        QSKIP("mkfs.ext4 is not installed (scripts/setup installs e2fsprogs)");
-    QTemporaryDir work;
-    const QString image = work.filePath("disk.img");
-    const QString cut = work.filePath("after-the-cut.img");
-    QFile file(image);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(32 << 20));
-    file.close();
-    std::optional<LoopExt4> disk(std::in_place, image, work.filePath("disk"), true);
-    if (!disk->Mounted())
-        QSKIP(qPrintable("cannot make and mount an ext4 image here: " + disk->Error()));
-    const QString path = work.filePath("disk/design.kumi");
-    if (oldFile)
-        WritePatternFile(path, OldDesign());
-    ::sync();  // the old state is on the disk before the save begins
-
-    WritePatternFile(path, NewDesign());
-    QVERIFY(QFile::copy(image, cut));
-    disk.reset();
-
-    const LoopExt4 afterTheCut(cut, work.filePath("after"), false);
-    QVERIFY2(afterTheCut.Mounted(), qPrintable(afterTheCut.Error()));
-    PatternState read;
-    ReadPatternFile(work.filePath("after/design.kumi"), read);
-    QCOMPARE(DesignName(read), QStringLiteral("new"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

@@ -144,12 +144,6 @@ int Save(const Scene& scene, SavedBy saver)
     return saver == SavedBy::Root ? save() : RunAsSaver(scene.ids, save);
 }
 
-QStringList Names(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                  | QDir::NoDotAndDotDot);
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -344,7 +338,7 @@ void TestSaveKeeps::linkInASharedFolderIsFollowedOnlyWhenTrusted()
 
     const int result = RunAsSaver(ids, [&link, writer] {
         if (writer == Writer::WholeFile)
-            return ReplaceWholeFile(link, "a picture") == 0 ? 0 : 1;
+            return ReplaceWholeFile(link, "a picture") ? 1 : 0;
         try {
             WritePatternFile(link, StateToWrite());
             return 0;

@@ -133,7 +133,7 @@ void CheckRead(const QString& path, std::string_view bytes)
     ChangeLog log;
     state.SetListener(&log);
 
-    ReadPatternFile(path, state);
+    state.TakeColoursOf(ReadDesign(path).design);
     state.SetListener(nullptr);
 
     const oracle::Design wanted = oracle::Read(bytes);
@@ -213,9 +213,7 @@ void CheckUpdate(const QString& path, std::string_view bytes)
     } catch (const EIniFileException& error) {
         Fail(std::string("writing into a regular file failed: ") + error.what());
     }
-    PatternState back;
-    ReadPatternFile(path, back);
-    Compare(DesignOf(back), design, "read after writing");
+    Compare(DesignOf(ReadDesign(path).design), design, "read after writing");
 
     const std::string written = ReadBytes(path);
     Compare(oracle::Read(written), design, "the written file by the rules");

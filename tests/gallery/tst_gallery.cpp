@@ -54,8 +54,7 @@ void TestGallery::OneRowPerDesign()
 void TestGallery::readsBackAsWholeThreads()
 {
     QFETCH(int, index);
-    PatternState state;
-    ReadPatternFile(CommittedPath(GalleryDesigns()[index]), state);
+    const PatternState state = ReadDesign(CommittedPath(GalleryDesigns()[index])).design;
     for (int thread = 1; thread <= ThreadCount; ++thread) {
         const TColor color = state.ThreadColor(thread);
         QVERIFY2(color != MissingValueColor, qPrintable(QString("thread %1").arg(thread)));

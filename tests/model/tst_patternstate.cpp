@@ -56,6 +56,9 @@ private slots:
     void anyValueIsStoredUnchanged();
     void currentColourTouchesNoThread();
     void recolorReconcilesAThreadThatDiffersFromItsCells();
+    void takingADesignsColoursTellsEachChangeInOrder();
+    void statesAreEqualOnlyWithEveryColourEqual_data();
+    void statesAreEqualOnlyWithEveryColourEqual();
 };
 
 void TestPatternState::startsWhiteWithTheInactiveCaptionColour()
@@ -283,6 +286,63 @@ void TestPatternState::recolorReconcilesAThreadThatDiffersFromItsCells()
     QCOMPARE(state.ThreadColor(1), 0x123456);
     for (int cell : {4, 20, 44, 60})
         QCOMPARE(state.CellColor(cell), 0x123456);
+}
+
+// As a design read from a file takes the window's place: cells, then
+// threads, only those that change, and the current colour stays.
+void TestPatternState::takingADesignsColoursTellsEachChangeInOrder()
+{
+    PatternState design;
+    design.SetCellColor(63, Red);
+    design.SetCellColor(2, Blue);
+    design.SetThreadColor(16, Green);
+    design.SetThreadColor(1, Red);
+    design.SetCurrentColor(Blue);
+    PatternState state;
+    state.SetCellColor(5, Green);
+    state.SetCurrentColor(Red);
+    RecordingListener listener;
+    state.SetListener(&listener);
+
+    state.TakeColoursOf(design);
+
+    QCOMPARE(listener.Log(), QString("c2 c5 c63 t1 t16"));
+    QCOMPARE(state.CurrentColor(), Red);
+    state.SetCurrentColor(Blue);
+    QVERIFY(state == design);
+}
+
+void TestPatternState::statesAreEqualOnlyWithEveryColourEqual_data()
+{
+    QTest::addColumn<Operation>("change");
+    QTest::addColumn<bool>("equal");
+    // clang-format off
+    QTest::newRow("cell 63 differs")
+        << Operation([](PatternState& s, int) { s.SetCellColor(63, Red); }) << false;
+    QTest::newRow("thread 16 differs")
+        << Operation([](PatternState& s, int) { s.SetThreadColor(16, Red); }) << false;
+    QTest::newRow("the current colour differs")
+        << Operation([](PatternState& s, int) { s.SetCurrentColor(Red); }) << false;
+    QTest::newRow("only a listener differs")
+        << Operation([](PatternState& s, int) {
+               static RecordingListener listener;
+               s.SetListener(&listener);
+           }) << true;
+    // clang-format on
+}
+
+void TestPatternState::statesAreEqualOnlyWithEveryColourEqual()
+{
+    QFETCH(Operation, change);
+    QFETCH(bool, equal);
+    PatternState one;
+    PatternState other;
+    QVERIFY(one == other);
+
+    change(other, 0);
+
+    QCOMPARE(one == other, equal);
+    QCOMPARE(other == one, equal);
 }
 
 QTEST_APPLESS_MAIN(TestPatternState)

@@ -3,6 +3,8 @@
 #include "screencolor.h"
 #include "thumbnail.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -51,8 +53,8 @@ private slots:
     void partsFillTheSquareWithoutOverlapping();
     void showsEveryCellAndMarkerInItsColour_data() { AddSizes(); }
     void showsEveryCellAndMarkerInItsColour();
-    void countsTheColoursThatCanBeRead_data();
-    void countsTheColoursThatCanBeRead();
+    void holdsADesignWithAColourItCanRead_data();
+    void holdsADesignWithAColourItCanRead();
 };
 
 void TestThumbnail::partsFillTheSquareWithoutOverlapping()
@@ -95,10 +97,10 @@ void TestThumbnail::showsEveryCellAndMarkerInItsColour()
     }
 }
 
-void TestThumbnail::countsTheColoursThatCanBeRead_data()
+void TestThumbnail::holdsADesignWithAColourItCanRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("readable");
+    QTest::addColumn<bool>("design");
 
     QByteArray everyEntry100 = "[Pattern]\r\n";
     for (int n = 1; n <= CellCount; ++n)
@@ -109,27 +111,31 @@ void TestThumbnail::countsTheColoursThatCanBeRead_data()
 
     // clang-format off
     // What the program saves for a new name: every colour 100, a design like any other.
-    QTest::newRow("every entry 100")  << everyEntry100 << 79;
-    QTest::newRow("one cell")         << QByteArray("[Pattern]\nCell-63=255\n") << 1;
-    QTest::newRow("one thread")       << QByteArray("[stencil]\nthread-16 = -16777201\n") << 1;
-    QTest::newRow("a bad value")      << QByteArray("[Pattern]\nCell-1=red\nCell-2=\n") << 0;
-    QTest::newRow("another section")  << QByteArray("[Other]\nCell-1=5\n") << 0;
-    QTest::newRow("empty")            << QByteArray() << 0;
-    QTest::newRow("binary")           << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 0;
+    QTest::newRow("every entry 100")  << everyEntry100 << true;
+    QTest::newRow("one cell")         << QByteArray("[Pattern]\nCell-63=255\n") << true;
+    QTest::newRow("one thread")       << QByteArray("[stencil]\nthread-16 = -16777201\n") << true;
+    QTest::newRow("a bad value")      << QByteArray("[Pattern]\nCell-1=red\nCell-2=\n") << false;
+    QTest::newRow("another section")  << QByteArray("[Other]\nCell-1=5\n") << false;
+    QTest::newRow("empty")            << QByteArray() << false;
+    QTest::newRow("binary")           << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false;
     QTest::newRow("UTF-16")           << QByteArray("\xff\xfe[\0P\0a\0t\0t\0e\0r\0n\0]\0\n\0"
-                                                    "C\0e\0l\0l\0-\0" "1\0=\0" "7\0\n\0", 40) << 1;
+                                                    "C\0e\0l\0l\0-\0" "1\0=\0" "7\0\n\0", 40) << true;
     // clang-format on
 }
 
-void TestThumbnail::countsTheColoursThatCanBeRead()
+void TestThumbnail::holdsADesignWithAColourItCanRead()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, readable);
-    PatternState state;
-    QCOMPARE(ReadPatternBytes(std::string_view(bytes.constData(), size_t(bytes.size())), state),
-             readable);
-    if (readable == 79)
-        QCOMPARE(state.CellColor(1), MissingValueColor);
+    QFETCH(bool, design);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("design.kumi"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const DesignRead read = ReadDesign(file.fileName());
+
+    QCOMPARE(read.HoldsDesign(), design);
+    QCOMPARE(read.fault, design ? DesignFault::None : DesignFault::NoColour);
 }
 
 QTEST_MAIN(TestThumbnail)

@@ -2,10 +2,10 @@
 #include "bytefixtures.h"
 #include "formfixture.h"
 #include "modaldialog.h"
+#include "movingnames.h"
 #include "nosettings.h"
 #include "patternfile.h"
 #include "qtplatformservices.h"
-#include "smallfile.h"
 #include "tshape.h"
 #include "twodesigns.h"
 
@@ -109,6 +109,7 @@ private slots:
     void fileGivenAtStartOpensAsADropDoes();
     void failedSaveShowsTheErrorAndKeepsEverything_data();
     void failedSaveShowsTheErrorAndKeepsEverything();
+    void saveLeavesAFileAnotherProgramPutThereAlone();
     void fileOverTheSizeLimitOpensAsAnUnreadableOne_data();
     void fileOverTheSizeLimitOpensAsAnUnreadableOne();
     void captionShowsAPathWithThePlaceholderText();
@@ -164,16 +165,14 @@ void TestDocumentCommands::saveWritesTheOpenedFileNotTheSavedAsOne()
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
     QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
 
-    PatternState b;
-    ReadPatternFile(Path("b.kumi"), b);
+    const PatternState b = ReadDesign(Path("b.kumi")).design;
     QCOMPARE(b.ThreadColor(1), Red);
     QCOMPARE(b.CellColor(60), Red);
 
     f.form.State().RecolorThread(2, Red);
     f.MenuItem("N10")->trigger();  // no dialog: writes a.kumi
     QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save"}));
-    PatternState a;
-    ReadPatternFile(Path("a.kumi"), a);
+    const PatternState a = ReadDesign(Path("a.kumi")).design;
     QCOMPARE(a.ThreadColor(2), Red);
     QCOMPARE(a.ThreadColor(1), Red);
     QCOMPARE(a.ThreadColor(3), Green);
@@ -283,8 +282,7 @@ void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved()
 
     f.form.State().RecolorThread(7, Red);
     f.MenuItem("N10")->trigger();
-    PatternState saved;
-    ReadPatternFile(latin1, saved);
+    const PatternState saved = ReadDesign(latin1).design;
     QCOMPARE(saved.ThreadColor(7), Red);
     QCOMPARE(NativeNames(dir_->path()), QList<QByteArray>{"caf\xe9.kumi"});  // no "caf\uFFFD.kumi"
     QVERIFY(f.platform.errorBoxes.isEmpty());
@@ -398,6 +396,34 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
     QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
     QCOMPARE(ReadBytes(Path("a.kumi")), before);
     QVERIFY(f.form.isVisible());
+}
+
+// Another program renames its file over the design at the moment the save
+// puts the new file in place: Save shows the error, and that program's file
+// stays as it left it, with nothing beside it.
+void TestDocumentCommands::saveLeavesAFileAnotherProgramPutThereAlone()
+{
+    WriteDesign(Path("a.kumi"), Green);
+    const QByteArray other = "[Other]\r\nWritten=elsewhere\r\n";
+    WriteText(Path("other"), other);
+    FormFixture f;
+    f.platform.openAnswer = Path("a.kumi");
+    f.MenuItem("N3")->trigger();
+    f.form.State().RecolorThread(9, Red);
+
+    movingnames::OnNext(movingnames::At::Rename, [&] {
+        QVERIFY(::rename(QFile::encodeName(Path("other")).constData(),
+                         QFile::encodeName(Path("a.kumi")).constData())
+                == 0);
+    });
+    f.MenuItem("N10")->trigger();
+
+    QVERIFY2(!movingnames::next.move, "the save never put a file in place");
+    QCOMPARE(f.platform.errorBoxes, QStringList{QGuiApplication::applicationDisplayName()
+                                                + "|Unable to write to " + Path("a.kumi") + "."});
+    QCOMPARE(ReadBytes(Path("a.kumi")), other);
+    QCOMPARE(NativeNames(dir_->path()), QList<QByteArray>{"a.kumi"});
+    QCOMPARE(f.form.State().ThreadColor(9), Red);
 }
 
 void TestDocumentCommands::fileOverTheSizeLimitOpensAsAnUnreadableOne_data()

@@ -22,16 +22,12 @@ public:
     static IniText FromBytes(std::string_view bytes);
     std::string ToBytes() const;
 
-    // Gives 'key' in the first section named 'section' the value 'value'
-    // (all ASCII). The first entry of that key keeps its line up to and
-    // including "=" and gets the new value after it. A missing key is added
-    // after the last entry of the section, or right after its header; a
-    // missing section is added at the end. Added lines end with the text's
-    // own line end.
-    void SetValue(std::string_view section, std::string_view key, std::string_view value);
-
-    // Sets several keys of one section: the same text as SetValue for each
-    // entry in turn, in one pass over the lines. The keys must differ.
+    // Gives each key in the first section named 'section' its value (all
+    // ASCII), in one pass over the lines; the keys must differ. The first
+    // entry of a key keeps its line up to and including "=" and gets the new
+    // value after it. A missing key is added after the last entry of the
+    // section, or right after its header; a missing section is added at the
+    // end. Added lines end with the text's own line end, in the entries' order.
     struct Entry {
         std::string key;
         std::string value;

@@ -125,11 +125,6 @@ std::string IniText::ToBytes() const
     return bytes;
 }
 
-void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value)
-{
-    SetValues(section, {Entry{std::string(key), std::string(value)}});
-}
-
 void IniText::SetValues(std::string_view section, const std::vector<Entry>& entries)
 {
     const auto entryLine = [](const Entry& entry) {
