@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <string>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/syscall.h>
@@ -43,6 +45,118 @@ constexpr std::chrono::milliseconds GoneAfterKill{200};
     }
     OffscreenApplication::End(work(resultFd));
 }
+
+// A small file of /proc, or nothing where there is none.
+std::string ProcFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char text[1024];
+    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return got > 0 ? std::string(text, size_t(got)) : std::string();
+}
+
+// The fields of /proc/PID/stat after the command's name in parentheses: the state
+// first, the user and system time in clock ticks 12th and 13th.
+struct ProcessStat {
+    char state = 0;
+    unsigned long long ticks = 0;
+};
+
+std::optional<ProcessStat> ReadStat(const std::string& path)
+{
+    const std::string text = ProcFile(path);
+    const size_t name = text.rfind(')');
+    ProcessStat stat;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    if (name == std::string::npos
+        || std::sscanf(text.c_str() + name + 1,
+                       " %c %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %llu %llu", &stat.state, &user,
+                       &system)
+               != 3)
+        return std::nullopt;
+    stat.ticks = user + system;
+    return stat;
+}
+
+// The child's deadline counts time spent working or waiting for anything but a core.
+// A file manager's thumbnail service may run the work at the lowest priority
+// (tumbler: nice 19), where with every core busy the caller and the child wait
+// seconds before they run. So the time the caller has waited for a core so far
+// (/proc/self/schedstat) moves the deadline on; and a child with a thread still
+// runnable when it passes (running, or waiting for a core) is given time until it
+// has spent as long on a core as there was until the deadline. A child that waits
+// for anything else, such as a read stuck in the kernel, ends at the deadline.
+// Without /proc the deadline is the time alone.
+class ChildDeadline {
+public:
+    ChildDeadline(Clock::time_point deadline, pid_t pid)
+        : deadline_(deadline == Clock::time_point::max() ? deadline
+                                                         : deadline + CallerWaitedForCore()),
+          budget_(deadline_ == Clock::time_point::max() ? Clock::duration::max()
+                                                        : deadline_ - Clock::now()),
+          proc_("/proc/" + std::to_string(pid))
+    {
+    }
+
+    // When poll() is to look again.
+    Clock::time_point Next() const
+    {
+        return Clock::now() < deadline_ ? deadline_ : Clock::now() + LookAgainAfter;
+    }
+
+    bool Passed() const
+    {
+        return Clock::now() >= deadline_ && !(ChildRunnable() && ChildOnCore() < budget_);
+    }
+
+private:
+    // How often a child still runnable past its deadline is looked at.
+    static constexpr std::chrono::milliseconds LookAgainAfter{100};
+
+    // The second of the three numbers: nanoseconds runnable but not running.
+    static Clock::duration CallerWaitedForCore()
+    {
+        unsigned long long running = 0;
+        unsigned long long waiting = 0;
+        if (std::sscanf(ProcFile("/proc/self/schedstat").c_str(), "%llu %llu", &running, &waiting)
+            != 2)
+            return {};
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(waiting));
+    }
+
+    bool ChildRunnable() const
+    {
+        DIR* threads = ::opendir((proc_ + "/task").c_str());
+        if (!threads)
+            return false;
+        bool runnable = false;
+        while (const dirent* thread = ::readdir(threads))
+            if (thread->d_name[0] != '.') {
+                const std::optional<ProcessStat> stat =
+                    ReadStat(proc_ + "/task/" + thread->d_name + "/stat");
+                runnable = runnable || (stat && stat->state == 'R');
+            }
+        ::closedir(threads);
+        return runnable;
+    }
+
+    Clock::duration ChildOnCore() const
+    {
+        const std::optional<ProcessStat> stat = ReadStat(proc_ + "/stat");
+        if (!stat)
+            return Clock::duration::max();
+        const std::chrono::duration<double> tick(1.0 / double(::sysconf(_SC_CLK_TCK)));
+        return std::chrono::duration_cast<Clock::duration>(double(stat->ticks) * tick);
+    }
+
+    Clock::time_point deadline_;
+    Clock::duration budget_;
+    std::string proc_;
+};
 
 // Milliseconds until the deadline for poll(): -1 for none, 0 once passed.
 int MillisecondsUntil(Clock::time_point deadline)
@@ -96,12 +210,12 @@ enum class Event { Ready, Signal, Deadline };
 
 // Waits until 'fd' can be read (or is closed), an ending signal comes, or the
 // deadline passes.
-Event Await(int fd, const EndingSignalsHeld& held, Clock::time_point deadline)
+Event Await(int fd, const EndingSignalsHeld& held, const ChildDeadline& deadline)
 {
     for (;;) {
         pollfd waits[2] = {{fd, POLLIN, 0}, {held.Fd(), POLLIN, 0}};
-        const int ready = ::poll(waits, held.Fd() >= 0 ? 2 : 1, MillisecondsUntil(deadline));
-        if (ready < 0 && errno == EINTR)
+        const int ready = ::poll(waits, held.Fd() >= 0 ? 2 : 1, MillisecondsUntil(deadline.Next()));
+        if ((ready < 0 && errno == EINTR) || (ready == 0 && !deadline.Passed()))
             continue;
         if (ready <= 0)
             return Event::Deadline;
@@ -111,11 +225,12 @@ Event Await(int fd, const EndingSignalsHeld& held, Clock::time_point deadline)
 
 // Reads the pipe to its end; how the child is to end otherwise, if so.
 std::optional<ChildResult> ReadResult(int fd, const ChildLimits& limits,
-                                      const EndingSignalsHeld& held, QByteArray& bytes)
+                                      const ChildDeadline& deadline, const EndingSignalsHeld& held,
+                                      QByteArray& bytes)
 {
     char chunk[65536];
     for (;;) {
-        const Event event = Await(fd, held, limits.deadline);
+        const Event event = Await(fd, held, deadline);
         if (event == Event::Deadline)
             return ChildResult{.end = ChildResult::End::PastDeadline};
         if (event == Event::Signal)
@@ -145,12 +260,12 @@ void Kill(pid_t pid, int pidFd)
 }
 
 // The child's end, by itself, or as 'cut' says after killing it.
-ChildResult WaitForEnd(pid_t pid, std::optional<ChildResult> cut, const ChildLimits& limits,
+ChildResult WaitForEnd(pid_t pid, std::optional<ChildResult> cut, const ChildDeadline& deadline,
                        const EndingSignalsHeld& held)
 {
     const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
     if (!cut && pidFd >= 0) {
-        const Event event = Await(pidFd, held, limits.deadline);
+        const Event event = Await(pidFd, held, deadline);
         if (event == Event::Deadline)
             cut = ChildResult{.end = ChildResult::End::PastDeadline};
         else if (event == Event::Signal)
@@ -191,9 +306,10 @@ ChildResult RunInChild(const std::function<int(int resultFd)>& work, const Child
         return {};
     }
     QByteArray bytes;
-    const std::optional<ChildResult> cut = ReadResult(pipeFds[0], limits, held, bytes);
+    const ChildDeadline deadline(limits.deadline, pid);
+    const std::optional<ChildResult> cut = ReadResult(pipeFds[0], limits, deadline, held, bytes);
     ::close(pipeFds[0]);
-    ChildResult result = WaitForEnd(pid, cut, limits, held);
+    ChildResult result = WaitForEnd(pid, cut, deadline, held);
     result.bytes = std::move(bytes);
     return result;
 }

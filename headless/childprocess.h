@@ -21,7 +21,10 @@
 
 struct ChildLimits {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point deadline = Clock::time_point::max();  // killed when it passes
+    // Killed when it passes. Time spent waiting for a core (at the lowest priority on
+    // busy cores) does not count: the caller's so far moves it on, and a child still
+    // runnable when it passes is killed once it has spent as long on a core.
+    Clock::time_point deadline = Clock::time_point::max();
     qsizetype largestResult = 0;  // killed when it writes more into the pipe
     // Standard streams to /dev/null, so that a caller who reads the process's
     // output to its end is not held by a child that outlives it.

@@ -23,8 +23,7 @@ private slots:
     void catalogueLetsEachEntrySetUpItsDesign();
     void designFileHoldsTheNumberedDesign_data();
     void designFileHoldsTheNumberedDesign();
-    void sheetOfADesignFileNamesItsNumber_data();
-    void sheetOfADesignFileNamesItsNumber();
+    void sheetOfAThreeColourDesignNamesNoNumber();
     void numbersOutOfRangeAreUsageErrors();
     void unwritableOutFailsWithStatusOne_data();
     void unwritableOutFailsWithStatusOne();
@@ -108,12 +107,14 @@ void TestCatalogueCommand::designFileHoldsTheNumberedDesign_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("colours");
     QTest::newRow("first") << 1 << QStringList();
+    QTest::newRow("last of a group") << 9 << QStringList();
     QTest::newRow("one of many") << 417 << QStringList{"--colours", "#aa0000,#00aa00"};
     QTest::newRow("last") << 1161 << QStringList();
 }
 
 // The file's cells take their threads' colours, and its two thread colours
-// make the design of that number.
+// make the design of that number. From --catalogue-design to the set-up sheet:
+// the sheet names the number the design was written under.
 void TestCatalogueCommand::designFileHoldsTheNumberedDesign()
 {
     QFETCH(int, number);
@@ -135,31 +136,26 @@ void TestCatalogueCommand::designFileHoldsTheNumberedDesign()
     QCOMPARE(TwoColourCatalogue::OfRoundBraid().NumberOf(*mask), std::optional<int>(number));
     if (!colours.isEmpty())
         QCOMPARE(state.ThreadColor(1), TColor(0x0000aa));  // #aa0000 as 0x00BBGGRR
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the sheet is not read");
+    QCOMPARE(RunKumi16({"--export", "sheet.pdf", "out.kumi", "--lang", "ru"}, dir.path()).status,
+             0);
+    const QString sheet = PdfText(pdftotext, dir.filePath("sheet.pdf")).simplified();
+    QVERIFY2(sheet.contains(QString("двухцветный узор № %1 из 1161").arg(number)),
+             qPrintable(sheet));
 }
 
-void TestCatalogueCommand::sheetOfADesignFileNamesItsNumber_data()
-{
-    QTest::addColumn<int>("number");
-    for (const int number : {1, 9, 417, 1161})
-        QTest::addRow("%d", number) << number;
-}
-
-// From --catalogue-design to the set-up sheet: the sheet names the number the
-// design was written under. A design of three colours gets none.
-void TestCatalogueCommand::sheetOfADesignFileNamesItsNumber()
+// A catalogue design given a third colour is none of the catalogue's: its sheet
+// names no number.
+void TestCatalogueCommand::sheetOfAThreeColourDesignNamesNoNumber()
 {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QFETCH(int, number);
     ScratchFolder dir;
-    QCOMPARE(
-        RunKumi16({"--catalogue-design", QString::number(number), "d.kumi"}, dir.path()).status, 0);
-    QCOMPARE(RunKumi16({"--export", "sheet.pdf", "d.kumi", "--lang", "ru"}, dir.path()).status, 0);
-    const QString sheet = PdfText(pdftotext, dir.filePath("sheet.pdf")).simplified();
-    QVERIFY2(sheet.contains(QString("двухцветный узор № %1 из 1161").arg(number)),
-             qPrintable(sheet));
-
+    QCOMPARE(RunKumi16({"--catalogue-design", "417", "d.kumi"}, dir.path()).status, 0);
     QFile design(dir.filePath("d.kumi"));
     QVERIFY(design.open(QIODevice::ReadOnly));
     QByteArray bytes = design.readAll();

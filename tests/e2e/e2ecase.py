@@ -74,8 +74,8 @@ class EndToEndCase(unittest.TestCase):
             sys.stderr.write("--- kumi16 printed ---\n%s\n" % program.output)
 
     def assert_design(self, program, thread_colours, swatch=None):
-        """Waits (bounded) for the window to show the design, then checks every cell,
-        every marker and the swatch."""
+        """Waits for the window to show the design, then checks every cell, every marker
+        and the swatch."""
         problems = []
 
         def shown():
@@ -83,7 +83,7 @@ class EndToEndCase(unittest.TestCase):
                                             thread_colours, swatch)
             return not problems
         try:
-            kumidesktop.wait_until(shown, "the window to show the design", timeout=10)
+            kumidesktop.wait_until(shown, "the window to show the design")
         except kumidesktop.DesktopError:
             pass
         self.assertEqual(problems, [])

@@ -33,8 +33,14 @@ CLIENT_HEIGHT = 528
 # The drop-down of the one menu, the separators left out.
 MENU_ITEMS = ("Открыть", "Сохранить", "Сохранить как...", "Как плести?", "Видеоурок", "Выход")
 
-WAIT_SECONDS = 20.0      # for anything the program does in answer to the user
-TOOL_SECONDS = 20.0      # for one run of xdotool or import
+# Bounds on the waits. A wait polls for what it waits for and ends the moment it is there;
+# its bound only ends a wait for something that is not coming, and so may be generous: with
+# both cores busy, one poll (a screenshot taken and read back) takes a second or more, and a
+# program started anew waits for its turn on a core.
+WAIT_SECONDS = 60.0      # for anything the program, the X server or Weston does in answer
+TOOL_SECONDS = 60.0      # for one run of xdotool or import
+RUN_SECONDS = 120.0      # for a command that runs to its end: an export, gio open, an install
+STOP_SECONDS = 5.0       # for a program to end after SIGTERM, before it is killed
 POLL_SECONDS = 0.05
 
 TOOLS = ("Xvfb", "dbus-daemon", "xdotool", "import", "xprop")
@@ -66,14 +72,14 @@ def wait_until(condition, what, timeout=WAIT_SECONDS):
         time.sleep(POLL_SECONDS)
 
 
-def _stop(process, grace=5.0):
+def _stop(process):
     if process.poll() is None:
         process.terminate()
         try:
-            process.wait(grace)
+            process.wait(STOP_SECONDS)
         except subprocess.TimeoutExpired:
             process.kill()
-            process.wait(grace)
+            process.wait(STOP_SECONDS)
 
 
 class Rect:
@@ -261,10 +267,21 @@ class Desktop:
         self.tool("import", "-window", "root", "-crop", crop, "+repage", "-strip", path)
 
     def click(self, x, y, button=1):
-        self.tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
+        self.move_pointer(x, y)
+        self.tool("xdotool", "click", str(button))
 
     def move_pointer(self, x, y):
-        self.tool("xdotool", "mousemove", "--sync", str(x), str(y))
+        """Moves the pointer to (x, y) and waits until the X server has it there. (xdotool's
+        own --sync waits for the pointer to leave where it was: where it was there already,
+        that wait lasts until xdotool gives up, 15 s later, or, with busy cores, longer.)"""
+        self.tool("xdotool", "mousemove", str(x), str(y))
+        wait_until(lambda: self.pointer_position() == (x, y),
+                   "the pointer to reach (%d, %d)" % (x, y))
+
+    def pointer_position(self):
+        out = self.tool("xdotool", "getmouselocation", "--shell").decode()
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"])
 
     def key(self, *names):
         self.tool("xdotool", "key", "--delay", "30", *names)

@@ -6,6 +6,7 @@ import os
 import subprocess
 
 import e2ecase
+import kumidesktop
 from kumidesktop import CAPTION
 from kumilayout import CELLS, THREAD_OF_CELL, THREADS, WHITE
 
@@ -53,7 +54,8 @@ class EndsWithoutAWindow(e2ecase.EndToEndCase):
     def run_without_display(self, *arguments):
         env = {key: value for key, value in self.desktop.program_env.items() if key != "DISPLAY"}
         return subprocess.run([e2ecase.KUMI16, *arguments], env=env, capture_output=True,
-                              timeout=60, cwd=self.desktop.path("work"), stdin=subprocess.DEVNULL)
+                              timeout=kumidesktop.RUN_SECONDS, cwd=self.desktop.path("work"),
+                              stdin=subprocess.DEVNULL)
 
     def test_version_and_help(self):
         done = self.run_without_display("--version")
@@ -97,7 +99,7 @@ class EndsWithoutAWindow(e2ecase.EndToEndCase):
         for out in ("out.png", "out.svg", "out.pdf"):
             with self.subTest(out=out):
                 done = subprocess.run([e2ecase.KUMI16, "--export", out, "design.kumi"], env=env,
-                                      capture_output=True, timeout=60,
+                                      capture_output=True, timeout=kumidesktop.RUN_SECONDS,
                                       cwd=self.desktop.path("work"), stdin=subprocess.DEVNULL)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 self.assertEqual(os.listdir(temporary), [])

@@ -7,6 +7,7 @@ the form's texts use, rather than showing every label as symbols."""
 import subprocess
 
 import e2ecase
+import kumidesktop
 from kumilayout import SWATCH_BOX
 
 # The machine's fonts and rules, with a cache of the test's own: a stale system cache (the
@@ -44,12 +45,12 @@ class ReadableDialogs(e2ecase.EndToEndCase):
         pixels = [screen.pixel(rect.x + dx, rect.y + dy)
                   for dy in range(rect.height) for dx in range(rect.width)]
         program.stop()
-        self.desktop.move_pointer(1, 1)  # so that the next press moves it, as xdotool waits for
         return (rect.width, rect.height), pixels
 
     def test_a_symbol_face_as_sans_serif_leaves_the_dialogs_readable(self):
         installed = subprocess.run(
-            ["fc-list", ":", "family"], capture_output=True, text=True, timeout=60,
+            ["fc-list", ":", "family"], capture_output=True, text=True,
+            timeout=kumidesktop.RUN_SECONDS,
             env={"PATH": "/usr/bin:/bin", "FONTCONFIG_FILE": self.fontconfig_file(SYMBOL_FACE)},
         ).stdout.split("\n")
         if SYMBOL_FACE not in installed:

@@ -29,7 +29,8 @@ class OpenedByTheDesktop(e2ecase.EndToEndCase):
                          "--prefix", prefix],
                         ["update-mime-database", os.path.join(prefix, "share", "mime")],
                         ["update-desktop-database", os.path.join(prefix, "share", "applications")]):
-            subprocess.run(command, check=True, capture_output=True, timeout=120)
+            subprocess.run(command, check=True, capture_output=True,
+                           timeout=kumidesktop.RUN_SECONDS)
         self.env = {**self.desktop.program_env,
                     "PATH": os.path.join(prefix, "bin") + os.pathsep + os.environ["PATH"],
                     "XDG_DATA_DIRS": os.path.join(prefix, "share") + ":/usr/share"}
@@ -40,7 +41,7 @@ class OpenedByTheDesktop(e2ecase.EndToEndCase):
         # The program keeps gio's output streams: a log, not a pipe that would stay open.
         with open(self.desktop.path("logs", "gio-open.log"), "wb") as log:
             done = subprocess.run(["gio", "open", path], env=self.env, stdout=log, stderr=log,
-                                  timeout=60, cwd=self.desktop.path("work"),
+                                  timeout=kumidesktop.RUN_SECONDS, cwd=self.desktop.path("work"),
                                   stdin=subprocess.DEVNULL)
         self.assertEqual(done.returncode, 0, self.desktop.log("gio-open.log"))
         caption = path + " - " + CAPTION
@@ -75,7 +76,7 @@ class OpenedByTheDesktop(e2ecase.EndToEndCase):
                                                             design)
                     return not problems
                 try:
-                    kumidesktop.wait_until(shown, "the design", timeout=10)
+                    kumidesktop.wait_until(shown, "the design")
                 except kumidesktop.DesktopError:
                     pass
                 self.assertEqual(problems, [])

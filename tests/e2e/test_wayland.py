@@ -194,9 +194,9 @@ class OnWayland(e2ecase.EndToEndCase):
 
     def drag(self, start, shift):
         self.enter_at(*start)
-        end = (start[0] + shift[0], start[1] + shift[1])
-        self.desktop.tool("xdotool", "mousedown", "1", "mousemove", "--sync", *map(str, end),
-                          "mouseup", "1")
+        self.desktop.tool("xdotool", "mousedown", "1")
+        self.desktop.move_pointer(start[0] + shift[0], start[1] + shift[1])
+        self.desktop.tool("xdotool", "mouseup", "1")
 
     def drag_by_title_bar(self, start, shift, origin):
         """Weston moves a window only from when Qt, having had the press, asks it to: so
@@ -215,8 +215,8 @@ class OnWayland(e2ecase.EndToEndCase):
         try:
             kumidesktop.wait_until(follows, "the window to follow the drag of its title bar")
         finally:
-            self.desktop.tool("xdotool", "mousemove", "--sync", str(start[0] + shift[0]),
-                              str(start[1] + shift[1]), "mouseup", "1")
+            self.desktop.move_pointer(start[0] + shift[0], start[1] + shift[1])
+            self.desktop.tool("xdotool", "mouseup", "1")
 
     def assert_shows(self, origin, colours):
         problems = e2ecase.design_mismatches(self.desktop.screenshot(), origin, colours)

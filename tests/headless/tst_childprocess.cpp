@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "childprocess.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,6 +50,42 @@ int WriteWhetherErrorIsTheCallers(int fd)
     return WriteBytes(fd, same ? "the caller's" : "another") ? 0 : 9;
 }
 
+// One core of those this process may use, for a child and a rival to share.
+cpu_set_t OneCore()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ::sched_getaffinity(0, sizeof allowed, &allowed);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    return one;
+}
+
+double Seconds(clockid_t clock)
+{
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Keeps 'core' busy for 'seconds', in a process of its own.
+pid_t RivalOn(const cpu_set_t& core, double seconds)
+{
+    const pid_t rival = ::fork();
+    if (rival == 0) {
+        ::sched_setaffinity(0, sizeof core, &core);
+        const double end = Seconds(CLOCK_MONOTONIC) + seconds;
+        while (Seconds(CLOCK_MONOTONIC) < end) {}
+        ::_exit(0);
+    }
+    return rival;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Work)
@@ -63,6 +103,7 @@ private slots:
     void givesTheChildsEndAndResult_data();
     void givesTheChildsEndAndResult();
     void theDeadlineEndsAChildThatWaits();
+    void timeWaitingForACoreIsNotCounted();
     void anEndingSignalEndsTheChildFirst_data();
     void anEndingSignalEndsTheChildFirst();
 };
@@ -132,6 +173,38 @@ void TestChildProcess::theDeadlineEndsAChildThatWaits()
         QCOMPARE(WTERMSIG(status), SIGKILL);
     else
         QVERIFY(::kill(child, 0) != 0 && errno == ESRCH);
+}
+
+// A child that could not run, its core taken, still has its time: on a busy
+// machine, at the lowest priority (as a file manager's thumbnail service runs
+// thumbnailers), it may first run long after its deadline. Here it shares one
+// core, at the idle priority, with a rival that keeps the core busy four times
+// as long as the deadline, and it needs a twentieth of a second of its own.
+void TestChildProcess::timeWaitingForACoreIsNotCounted()
+{
+    if (!QFile::exists("/proc/self/schedstat"))
+        QSKIP("the kernel counts no time waiting for a core here (/proc/PID/schedstat)");
+    static const cpu_set_t core = OneCore();
+    const pid_t rival = RivalOn(core, 2.0);
+    QVERIFY(rival > 0);
+    const ChildResult result = RunInChild(
+        [](int fd) {
+            const sched_param none{};
+            if (::sched_setaffinity(0, sizeof core, &core) != 0
+                || ::sched_setscheduler(0, SCHED_IDLE, &none) != 0)
+                return 9;
+            const double start = Seconds(CLOCK_THREAD_CPUTIME_ID);
+            while (Seconds(CLOCK_THREAD_CPUTIME_ID) < start + 0.05) {}
+            return WriteBytes(fd, "done") ? 0 : 9;
+        },
+        {.deadline = ChildLimits::Clock::now() + std::chrono::milliseconds(500),
+         .largestResult = Largest,
+         .quiet = true});
+    int status = 0;
+    QCOMPARE(::waitpid(rival, &status, 0), rival);
+    QCOMPARE(result.end, End::Exited);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.bytes, QByteArray("done"));
 }
 
 void TestChildProcess::anEndingSignalEndsTheChildFirst_data()
