@@ -8,6 +8,7 @@
 #include "filesizelimitsetting.h"
 #include "fontconfigwarmup.h"
 #include "language.h"
+#include "mainwindow.h"
 #include "nativepath.h"
 #include "nosettings.h"
 #include "offscreenapplication.h"
@@ -16,7 +17,6 @@
 #include "qtplatformservices.h"
 #include "readabledialogs.h"
 #include "screencolor.h"
-#include "tform1.h"
 #include "windowplatform.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ int RunWindow(char* program, const std::vector<QByteArray>& files)
         QApplication::installTranslator(&qtTexts);
 
     QtPlatformServices platform;
-    TForm1 form(platform);
+    MainWindow form(platform);
     if (!files.empty())
         form.OpenFileGivenAtStart(NativePath::FromBytes(AbsolutePath(files.front())));
     form.show();

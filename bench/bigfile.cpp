@@ -115,7 +115,7 @@ bool Save(const QString& path)
     try {
         WritePatternFile(path, PatternState());
         return true;
-    } catch (const EIniFileException&) {
+    } catch (const PatternFileError&) {
         return false;
     }
 }

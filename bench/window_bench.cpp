@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The main window on the offscreen platform:
-// - building TForm1 and painting it once into a picture (grab);
+// - building MainWindow and painting it once into a picture (grab);
 // - recolouring one thread and repainting what changed, and how much of the
 //   window that repaints.
 #include "fakeplatform.h"
+#include "mainwindow.h"
 #include "report.h"
+#include "shapewidget.h"
 #include "targetreporter.h"
-#include "tform1.h"
-#include "tshape.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,7 +29,7 @@ void BuildAndPaint(benchmark::State& state)
 {
     FakePlatform platform;
     for (auto _ : state) {
-        TForm1 form(platform);
+        MainWindow form(platform);
         const QPixmap picture = form.grab();
         benchmark::DoNotOptimize(picture.cacheKey());
     }
@@ -38,7 +38,7 @@ void BuildAndPaint(benchmark::State& state)
 // A shown window whose first paint is done.
 struct ShownForm {
     FakePlatform platform;
-    TForm1 form{platform};
+    MainWindow form{platform};
 
     ShownForm()
     {
@@ -70,7 +70,7 @@ void RecolourAndRepaint(benchmark::State& state)
 // Adds up where the window and each of its widgets were painted, in window coordinates.
 class PaintRecorder : public QObject {
 public:
-    explicit PaintRecorder(TForm1& form) : form_(form)
+    explicit PaintRecorder(MainWindow& form) : form_(form)
     {
         for (QWidget* widget : form.findChildren<QWidget*>())
             widget->installEventFilter(this);
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
 };
 
 // Recolours each thread once, as the benchmark does, and measures what was repainted.
@@ -118,13 +118,13 @@ void ReportRepaintedArea()
         PaintRecorder recorder(shown.form);
         shown.RecolourNext(turn);
         QRegion changed;
-        auto add = [&](TShape* shape) {
+        auto add = [&](ShapeWidget* shape) {
             changed += QRect(shape->mapTo(&shown.form, QPoint(0, 0)), shape->size());
         };
-        add(shown.form.findChild<TShape*>(QString("thread%1").arg(thread)));
+        add(shown.form.findChild<ShapeWidget*>(QString("thread%1").arg(thread)));
         for (int cell = 1; cell <= CellCount; ++cell)
             if (ThreadMap[cell] == thread)
-                add(shown.form.findChild<TShape*>(QString("Shape%1").arg(cell)));
+                add(shown.form.findChild<ShapeWidget*>(QString("Shape%1").arg(cell)));
         painted += PaintRecorder::Area(recorder.painted);
         layered += recorder.layered;
         boxes += PaintRecorder::Area(changed);
@@ -166,7 +166,7 @@ int main(int argc, char* argv[])
     first.start();
     {
         FakePlatform platform;
-        TForm1 form(platform);
+        MainWindow form(platform);
         benchmark::DoNotOptimize(form.grab().cacheKey());
     }
     const double firstMilliseconds = first.nsecsElapsed() / 1e6;
@@ -185,8 +185,8 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     std::printf("\n");
-    ReportInfo("first build and grab of TForm1 in the process", firstMilliseconds, "ms");
-    ReportFigure("build TForm1 and grab it (median)",
+    ReportInfo("first build and grab of MainWindow in the process", firstMilliseconds, "ms");
+    ReportFigure("build MainWindow and grab it (median)",
                  collector.medians["BuildAndPaint"].microseconds / 1000, "ms", Goal::Below, 20);
     ReportFigure("recolour one thread and repaint (median)",
                  collector.medians["RecolourAndRepaint"].microseconds / 1000, "ms", Goal::Below,

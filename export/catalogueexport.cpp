@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "catalogueexport.h"
 
-#include "inifileexception.h"
 #include "nativepath.h"
 #include "outputfile.h"
 #include "patternfile.h"
+#include "patternfileerror.h"
 #include "wholefilewrite.h"
 
 #include <QFile>
@@ -50,7 +50,7 @@ int ExportCatalogueDesign(int number, const QByteArray& output, const CatalogueC
     try {
         WritePatternFile(path, TwoColourDesignState(catalogue.Design(number), colours),
                          SaveInto::DesignFile);
-    } catch (const EIniFileException&) {
+    } catch (const PatternFileError&) {
         return Fail(output, "the design file could not be written");  // its message holds OUT raw
     }
     return 0;

@@ -263,5 +263,5 @@ void WritePatternFile(const NativePath& path, const PatternState& state, SaveInt
         saved = false;  // out of memory, say: the file is as it was
     }
     if (!saved)
-        throw EIniFileException(path);
+        throw PatternFileError(path);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "inifileexception.h"
 #include "nativepath.h"
+#include "patternfileerror.h"
 #include "patternstate.h"
 
 #include <cstddef>
@@ -77,7 +77,7 @@ enum class SaveInto {
 // its symbolic links), creating it if there is none. An existing file keeps
 // everything else it holds, byte for byte, and its owner, group, mode, links
 // and attributes. On any failure the file is left as it was and
-// EIniFileException is thrown: also for anything that is not a regular file
+// PatternFileError is thrown: also for anything that is not a regular file
 // (nothing else is opened), an existing file that cannot be read (its other
 // content would be lost), one larger than LargestDesignFile, one that the
 // design could take past it, one that 'into' does not allow, a symbolic link

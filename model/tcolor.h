@@ -12,6 +12,6 @@ inline constexpr TColor clWhite = 16777215;
 inline constexpr TColor clBlack = 0;
 inline constexpr TColor clBlue = 16711680;
 inline constexpr TColor clSkyBlue = 15780518;
-inline constexpr TColor clBtnFace = -16777201;                  // system colour 15
+inline constexpr TColor clButtonFace = -16777201;               // system colour 15
 inline constexpr TColor clWindowText = -16777208;               // system colour 8
 inline constexpr TColor clGradientInactiveCaption = -16777188;  // system colour 28

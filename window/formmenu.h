@@ -8,11 +8,11 @@
 #include <variant>
 #include <vector>
 
-class TForm1;
+class MainWindow;
 
 // What choosing a menu item does: one of the window's commands, or opening a
 // web page. A separator does nothing.
-using FormCommand = void (TForm1::*)();
+using FormCommand = void (MainWindow::*)();
 using MenuAction = std::variant<std::monostate, FormCommand, WebLink>;
 
 struct MenuItemDef {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dialogcomponents.h"
+#include "dialogsettings.h"
 
 #include <QString>
 #include <QUrl>
@@ -15,9 +15,9 @@ public:
     virtual ~PlatformServices() = default;
 
     // Modal over owner. True when confirmed; only then is the dialog's state updated.
-    virtual bool ExecuteColorDialog(QWidget* owner, TColorDialog& dialog) = 0;
-    virtual bool ExecuteOpenDialog(QWidget* owner, TOpenDialog& dialog) = 0;
-    virtual bool ExecuteSaveDialog(QWidget* owner, TSaveDialog& dialog) = 0;
+    virtual bool ExecuteColorDialog(QWidget* owner, ColorDialogSettings& dialog) = 0;
+    virtual bool ExecuteOpenDialog(QWidget* owner, FileDialogSettings& dialog) = 0;
+    virtual bool ExecuteSaveDialog(QWidget* owner, FileDialogSettings& dialog) = 0;
 
     // The application's error box: error icon, one OK button.
     virtual void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) = 0;

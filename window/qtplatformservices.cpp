@@ -33,60 +33,60 @@ void PlaceOnActiveMonitor(QWidget& dialog, QWidget* owner)
 
 }  // namespace
 
-bool QtPlatformServices::ExecuteColorDialog(QWidget* owner, TColorDialog& state)
+bool QtPlatformServices::ExecuteColorDialog(QWidget* owner, ColorDialogSettings& state)
 {
     // Qt keeps custom colours process-wide; load ours in, so what a cancelled
     // dialog defined does not come back at the next opening.
-    for (int i = 0; i < int(state.CustomColors.size()); ++i) {
-        const TColor custom = state.CustomColors[i];
+    for (int i = 0; i < int(state.customColors.size()); ++i) {
+        const TColor custom = state.customColors[i];
         QColorDialog::setCustomColor(i, custom == UnsetCustomColor ? QColor(Qt::white)
                                                                    : ScreenColor(custom));
     }
-    QColorDialog dialog(ScreenColor(state.Color), owner);
+    QColorDialog dialog(ScreenColor(state.color), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     PlaceOnActiveMonitor(dialog, owner);
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
-    state.Color = ToTColor(dialog.selectedColor());
-    for (int i = 0; i < int(state.CustomColors.size()); ++i) {
+    state.color = ToTColor(dialog.selectedColor());
+    for (int i = 0; i < int(state.customColors.size()); ++i) {
         const TColor shown = ToTColor(QColorDialog::customColor(i));
-        const TColor was = state.CustomColors[i];
+        const TColor was = state.customColors[i];
         const bool unchanged = was == UnsetCustomColor ? shown == clWhite : shown == was;
         if (!unchanged)
-            state.CustomColors[i] = shown;
+            state.customColors[i] = shown;
     }
     return true;
 }
 
 namespace {
 
-bool ExecuteFileDialog(QWidget* owner, TFileDialog& state, QFileDialog::AcceptMode mode)
+bool ExecuteFileDialog(QWidget* owner, FileDialogSettings& state, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     // Any name is accepted, also one of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(state.Filter);
-    dialog.setDefaultSuffix(state.DefaultExt);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !state.OverwritePrompt);
-    if (!state.FileName.isEmpty())
-        dialog.selectFile(state.FileName);
+    dialog.setNameFilter(state.nameFilter);
+    dialog.setDefaultSuffix(state.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !state.confirmOverwrite);
+    if (!state.fileName.isEmpty())
+        dialog.selectFile(state.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    state.FileName = dialog.selectedFiles().constFirst();
+    state.fileName = dialog.selectedFiles().constFirst();
     return true;
 }
 
 }  // namespace
 
-bool QtPlatformServices::ExecuteOpenDialog(QWidget* owner, TOpenDialog& dialog)
+bool QtPlatformServices::ExecuteOpenDialog(QWidget* owner, FileDialogSettings& dialog)
 {
     return ExecuteFileDialog(owner, dialog, QFileDialog::AcceptOpen);
 }
 
-bool QtPlatformServices::ExecuteSaveDialog(QWidget* owner, TSaveDialog& dialog)
+bool QtPlatformServices::ExecuteSaveDialog(QWidget* owner, FileDialogSettings& dialog)
 {
     return ExecuteFileDialog(owner, dialog, QFileDialog::AcceptSave);
 }

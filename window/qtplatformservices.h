@@ -8,9 +8,9 @@
 // does not exist yet.
 class QtPlatformServices final : public PlatformServices {
 public:
-    bool ExecuteColorDialog(QWidget* owner, TColorDialog& dialog) override;
-    bool ExecuteOpenDialog(QWidget* owner, TOpenDialog& dialog) override;
-    bool ExecuteSaveDialog(QWidget* owner, TSaveDialog& dialog) override;
+    bool ExecuteColorDialog(QWidget* owner, ColorDialogSettings& dialog) override;
+    bool ExecuteOpenDialog(QWidget* owner, FileDialogSettings& dialog) override;
+    bool ExecuteSaveDialog(QWidget* owner, FileDialogSettings& dialog) override;
     void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) override;
     void OpenWebPage(const QUrl& address) override;
 };

@@ -66,11 +66,11 @@ void TestScreenColor::systemColoursFollowTheDesktopPalette()
     palette.setColor(QPalette::Button, QColor(4, 5, 6));
     QApplication::setPalette(palette);
     QCOMPARE(ScreenColor(clWindowText), QColor(1, 2, 3));
-    QCOMPARE(ScreenColor(clBtnFace), QColor(4, 5, 6));
+    QCOMPARE(ScreenColor(clButtonFace), QColor(4, 5, 6));
 
     palette.setColor(QPalette::Button, QColor(7, 8, 9));
     QApplication::setPalette(palette);
-    QCOMPARE(ScreenColor(clBtnFace), QColor(7, 8, 9));
+    QCOMPARE(ScreenColor(clButtonFace), QColor(7, 8, 9));
 }
 
 QTEST_MAIN(TestScreenColor)

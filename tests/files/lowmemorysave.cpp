@@ -2,7 +2,7 @@
 // Saves a design into the file named by its argument with no more address
 // space than the process holds when it starts, each larger allocation from a
 // new mapping, so that the save runs out of memory. Prints what came of it:
-// "refused" (EIniFileException), "saved", or "another exception"; an
+// "refused" (PatternFileError), "saved", or "another exception"; an
 // exception that leaves WritePatternFile otherwise ends the process.
 #include "patternfile.h"
 #include "twodesigns.h"
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     try {
         WritePatternFile(path, design);
         std::puts("saved");
-    } catch (const EIniFileException&) {
+    } catch (const PatternFileError&) {
         std::puts("refused");
     } catch (...) {
         std::puts("another exception");

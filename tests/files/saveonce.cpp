@@ -52,7 +52,7 @@ bool Run(const char* how, const char* file, const char* which)
     try {
         WritePatternFile(NativePath::FromBytes(file), Design(which));
         return true;
-    } catch (const EIniFileException&) {
+    } catch (const PatternFileError&) {
         return false;
     }
 }

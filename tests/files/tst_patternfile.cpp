@@ -488,7 +488,7 @@ void TestPatternFile::failedWritesChangeNothing()
         try {
             WritePatternFile(path, StateToWrite());
             return 1;
-        } catch (const EIniFileException& error) {
+        } catch (const PatternFileError& error) {
             const bool named = QByteArray(error.what()) == expected.toUtf8();
             return error.message() == expected && named ? 0 : 2;
         } catch (...) {
@@ -589,7 +589,7 @@ void TestPatternFile::savesIntoADesignFileOnlyWhereAsked()
     bool refused = false;
     try {
         WritePatternFile(path, StateToWrite(), SaveInto::DesignFile);
-    } catch (const EIniFileException&) {
+    } catch (const PatternFileError&) {
         refused = true;
     }
 

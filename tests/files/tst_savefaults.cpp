@@ -204,7 +204,7 @@ bool SaveRefused(const QString& path, const PatternState& state)
     try {
         WritePatternFile(path, state);
         return false;
-    } catch (const EIniFileException&) {
+    } catch (const PatternFileError&) {
         return true;
     }
 }
@@ -454,7 +454,7 @@ void TestSaveFaults::failedSaveLeavesTheFileSystemAsItWas()
     QString message;
     try {
         WritePatternFile(path, NewDesign());
-    } catch (const EIniFileException& error) {
+    } catch (const PatternFileError& error) {
         message = error.message();
     }
 
@@ -506,7 +506,7 @@ void TestSaveFaults::inPlaceSaveOnAFullDisk()
         try {
             WritePatternFile(path, NewDesign());
             return 0;
-        } catch (const EIniFileException&) {
+        } catch (const PatternFileError&) {
             return 1;
         }
     });
@@ -664,7 +664,7 @@ int SaveWhileTheFileMoves(const QString& move, const QString& at, const QString&
         } else {
             try {
                 WritePatternFile(path, NewDesign());
-            } catch (const EIniFileException& error) {
+            } catch (const PatternFileError& error) {
                 message = error.message();
             }
         }

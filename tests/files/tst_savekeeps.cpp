@@ -128,14 +128,14 @@ Setup WithAttribute(const QByteArray& name, const QByteArray& value, Setup file)
     return [name, value, file](Scene& s) { return file(s) && SetAttribute(s, name, value); };
 }
 
-// Saves as the user or as root: 0 saved, 1 refused with EIniFileException.
+// Saves as the user or as root: 0 saved, 1 refused with PatternFileError.
 int Save(const Scene& scene, SavedBy saver)
 {
     const auto save = [&scene] {
         try {
             WritePatternFile(scene.path, StateToWrite());
             return 0;
-        } catch (const EIniFileException&) {
+        } catch (const PatternFileError&) {
             return 1;
         } catch (...) {
             return 2;
@@ -342,7 +342,7 @@ void TestSaveKeeps::linkInASharedFolderIsFollowedOnlyWhenTrusted()
         try {
             WritePatternFile(link, StateToWrite());
             return 0;
-        } catch (const EIniFileException&) {
+        } catch (const PatternFileError&) {
             return 1;
         }
     });

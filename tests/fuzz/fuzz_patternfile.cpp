@@ -210,7 +210,7 @@ void CheckUpdate(const QString& path, std::string_view bytes)
 
     try {
         WritePatternFile(path, state);
-    } catch (const EIniFileException& error) {
+    } catch (const PatternFileError& error) {
         Fail(std::string("writing into a regular file failed: ") + error.what());
     }
     Compare(DesignOf(ReadDesign(path).design), design, "read after writing");

@@ -15,7 +15,7 @@ class FakePlatform : public PlatformServices {
 public:
     // What the next dialogs answer; nullopt cancels.
     std::optional<TColor> colorAnswer;
-    std::function<void(TColorDialog&)> editCustomColors;
+    std::function<void(ColorDialogSettings&)> editCustomColors;
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     std::function<void()> whileFileDialogShows;  // may throw, as anything inside a command
@@ -29,27 +29,27 @@ public:
     QStringList errorBoxes;  // "title|text"
     QList<QUrl> openedPages;
 
-    bool ExecuteColorDialog(QWidget*, TColorDialog& dialog) override
+    bool ExecuteColorDialog(QWidget*, ColorDialogSettings& dialog) override
     {
         ++colorDialogs;
-        colorOffered = dialog.Color;
-        customColorsOffered = dialog.CustomColors;
-        TColorDialog shown = dialog;
+        colorOffered = dialog.color;
+        customColorsOffered = dialog.customColors;
+        ColorDialogSettings shown = dialog;
         if (editCustomColors)
             editCustomColors(shown);
         if (!colorAnswer)
             return false;
-        shown.Color = *colorAnswer;
+        shown.color = *colorAnswer;
         dialog = shown;
         return true;
     }
 
-    bool ExecuteOpenDialog(QWidget*, TOpenDialog& dialog) override
+    bool ExecuteOpenDialog(QWidget*, FileDialogSettings& dialog) override
     {
         return Answer("open", dialog, openAnswer);
     }
 
-    bool ExecuteSaveDialog(QWidget*, TSaveDialog& dialog) override
+    bool ExecuteSaveDialog(QWidget*, FileDialogSettings& dialog) override
     {
         return Answer("save", dialog, saveAnswer);
     }
@@ -62,15 +62,16 @@ public:
     void OpenWebPage(const QUrl& address) override { openedPages << address; }
 
 private:
-    bool Answer(const QString& kind, TFileDialog& dialog, const std::optional<QString>& answer)
+    bool Answer(const QString& kind, FileDialogSettings& dialog,
+                const std::optional<QString>& answer)
     {
         fileDialogs << kind;
-        fileNamesOffered << dialog.FileName;
+        fileNamesOffered << dialog.fileName;
         if (whileFileDialogShows)
             whileFileDialogShows();
         if (!answer)
             return false;
-        dialog.FileName = *answer;
+        dialog.fileName = *answer;
         return true;
     }
 };

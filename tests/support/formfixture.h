@@ -3,8 +3,8 @@
 
 #include "designlayout.h"
 #include "fakeplatform.h"
-#include "tform1.h"
-#include "tshape.h"
+#include "mainwindow.h"
+#include "shapewidget.h"
 
 #include <QAction>
 #include <QTest>
@@ -13,7 +13,7 @@
 // A main window on a stand-in desktop, shown and ready for input.
 struct FormFixture {
     FakePlatform platform;
-    TForm1 form{platform};
+    MainWindow form{platform};
 
     // A window never shown would let every check of what it paints or takes pass
     // or fail for the wrong reason: the run stops.
@@ -43,7 +43,7 @@ struct FormFixture {
     }
 
     // Cell n and thread t's marker, by the numbers the design's layout gives them.
-    TShape* Cell(int n) const { return Find<TShape>(CellShape(n).name); }
-    TShape* Marker(int t) const { return Find<TShape>(MarkerShape(t).name); }
+    ShapeWidget* Cell(int n) const { return Find<ShapeWidget>(CellShape(n).name); }
+    ShapeWidget* Marker(int t) const { return Find<ShapeWidget>(MarkerShape(t).name); }
     QAction* MenuItem(const QString& name) const { return Find<QAction>(name); }
 };

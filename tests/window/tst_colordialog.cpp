@@ -45,7 +45,7 @@ private slots:
 private:
     QString configHome_;
     QtPlatformServices platform_;
-    TColorDialog state_;
+    ColorDialogSettings state_;
 };
 
 void TestColorDialog::confirmTakesColourAndCustomColours()
@@ -63,14 +63,14 @@ void TestColorDialog::confirmTakesColourAndCustomColours()
 
     QCOMPARE(preselected, QColor(0, 0, 0));
     QVERIFY2(firstCustom != PlantedColour, "custom colours came from the user's QtProject.conf");
-    QCOMPARE(state_.Color, 0x0000FF);
-    QCOMPARE(state_.CustomColors[2], 0x00FF00);
-    QCOMPARE(state_.CustomColors[0], UnsetCustomColor);
+    QCOMPARE(state_.color, 0x0000FF);
+    QCOMPARE(state_.customColors[2], 0x00FF00);
+    QCOMPARE(state_.customColors[0], UnsetCustomColor);
 }
 
 void TestColorDialog::cancelKeepsEverything()
 {
-    const TColorDialog before = state_;
+    const ColorDialogSettings before = state_;
     QColor preselected;
     WhenModalOpens<QColorDialog>([&](QColorDialog* dialog) {
         preselected = dialog->currentColor();
@@ -80,8 +80,8 @@ void TestColorDialog::cancelKeepsEverything()
     });
     QVERIFY(!platform_.ExecuteColorDialog(nullptr, state_));
     QCOMPARE(preselected, QColor(255, 0, 0));  // the last confirmed colour
-    QCOMPARE(state_.Color, before.Color);
-    QCOMPARE(state_.CustomColors, before.CustomColors);
+    QCOMPARE(state_.color, before.color);
+    QCOMPARE(state_.customColors, before.customColors);
 
     // The colour defined in the cancelled dialog is not offered again.
     QColor custom5;

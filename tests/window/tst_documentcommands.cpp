@@ -6,7 +6,7 @@
 #include "nosettings.h"
 #include "patternfile.h"
 #include "qtplatformservices.h"
-#include "tshape.h"
+#include "shapewidget.h"
 #include "twodesigns.h"
 
 #include <QApplication>
@@ -348,7 +348,7 @@ void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
     const QUrl url = QUrl::fromEncoded("file://" + (folder + name).toPercentEncoding("/"));
     Drop(dropped.form.Client(), {url});
     FakePlatform platform;
-    TForm1 given(platform);  // not shown yet, as at start-up
+    MainWindow given(platform);  // not shown yet, as at start-up
     given.OpenFileGivenAtStart(path);
 
     QCOMPARE(given.windowTitle(), path.DisplayText() + Suffix);
@@ -358,9 +358,9 @@ void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
     QVERIFY(given.HasCurrentFile());
     const TColor expected = name == "missing.kumi" ? 100 : Green;
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(given.findChild<TShape*>(CellShape(n).name)->BrushColor(), expected);
+        QCOMPARE(given.findChild<ShapeWidget*>(CellShape(n).name)->BrushColor(), expected);
     for (int t = 1; t <= ThreadCount; ++t)
-        QCOMPARE(given.findChild<TShape*>(MarkerShape(t).name)->BrushColor(), expected);
+        QCOMPARE(given.findChild<ShapeWidget*>(MarkerShape(t).name)->BrushColor(), expected);
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
@@ -479,8 +479,8 @@ void TestDocumentCommands::captionShowsAPathWithThePlaceholderText()
 void TestDocumentCommands::realFileDialogTakesATypedName()
 {
     QtPlatformServices platform;
-    TSaveDialog save{.OverwritePrompt = true};
-    TOpenDialog open;
+    FileDialogSettings save{.confirmOverwrite = true};
+    FileDialogSettings open;
     QDir::setCurrent(dir_->path());
 
     // Once the dialog is up: types a name into its name field and confirms.
@@ -504,12 +504,12 @@ void TestDocumentCommands::realFileDialogTakesATypedName()
     typeName("typed");
     QVERIFY(platform.ExecuteSaveDialog(nullptr, save));
     QVERIFY(typed);
-    QCOMPARE(save.FileName, Path("typed.kumi"));  // the default extension is added
+    QCOMPARE(save.fileName, Path("typed.kumi"));  // the default extension is added
 
     typeName("absent");  // the open dialog takes a name that does not exist
     QVERIFY(platform.ExecuteOpenDialog(nullptr, open));
     QVERIFY(typed);
-    QCOMPARE(open.FileName, Path("absent.kumi"));
+    QCOMPARE(open.fileName, Path("absent.kumi"));
 }
 
 QTEST_MAIN(TestDocumentCommands)

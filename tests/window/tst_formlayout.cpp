@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "captionedpanel.h"
 #include "formfixture.h"
 #include "screencolor.h"
-#include "tgroupbox.h"
-#include "tlabel.h"
-#include "tshape.h"
+#include "shapewidget.h"
+#include "textlabel.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QRect WindowBox(const TForm1& form, const QWidget* control)
+QRect WindowBox(const MainWindow& form, const QWidget* control)
 {
     return QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size());
 }
@@ -171,7 +171,7 @@ void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
     QFETCH(QPoint, topLeft);
     QFETCH(QString, text);
     FormFixture f;
-    auto* label = f.Find<TLabel>(name);
+    auto* label = f.Find<TextLabel>(name);
     QCOMPARE(WindowBox(f.form, label).topLeft(), topLeft);
     if (!text.isEmpty())
         QCOMPARE(label->Caption(), text);
@@ -200,8 +200,8 @@ void TestFormLayout::textsStayApartAndInsideTheirPanels()
     QVERIFY(f.Find("Label3")->geometry().right() < f.Find("Label5")->geometry().left());
     QVERIFY(f.Find("Label5")->geometry().right() < f.Find("GroupBox3")->width());
     QVERIFY(f.Find("Label1")->width() <= 220);
-    QVERIFY(f.Find<TLabel>("Label1")->Caption().size() <= 10);
-    QVERIFY(f.Find<TLabel>("Label2")->Caption().startsWith("v 1.1"));
+    QVERIFY(f.Find<TextLabel>("Label1")->Caption().size() <= 10);
+    QVERIFY(f.Find<TextLabel>("Label2")->Caption().startsWith("v 1.1"));
 }
 
 void TestFormLayout::laterControlsLieOnTop()
@@ -295,7 +295,7 @@ void TestFormLayout::cellsAndMarkersAreNumberedAsTheirNames()
     QFETCH(int, tag);
     QCOMPARE(entry->name, name);
     FormFixture f;
-    QCOMPARE(f.Find<TShape>(name)->Tag, tag);
+    QCOMPARE(f.Find<ShapeWidget>(name)->Tag, tag);
 }
 
 QTEST_MAIN(TestFormLayout)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "captionedpanel.h"
 #include "formfixture.h"
 #include "screencolor.h"
-#include "tgroupbox.h"
-#include "tlabel.h"
-#include "tshape.h"
+#include "shapewidget.h"
+#include "textlabel.h"
 
 #include <QBackingStore>
 #include <QPaintEvent>
@@ -14,14 +14,14 @@ const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 const QColor SkyBlue(166, 202, 240);
 
-QImage Render(TForm1& form) { return form.Client()->grab().toImage(); }
+QImage Render(MainWindow& form) { return form.Client()->grab().toImage(); }
 
 QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
 // Records where each widget of the window was repainted, in client coordinates.
 class PaintRecorder : public QObject {
 public:
-    explicit PaintRecorder(TForm1& form) : form_(form)
+    explicit PaintRecorder(MainWindow& form) : form_(form)
     {
         for (QWidget* widget : form.Client()->findChildren<QWidget*>())
             widget->installEventFilter(this);
@@ -42,7 +42,7 @@ protected:
     }
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
 };
 
 // Paints now whatever the window has waiting to be painted, its first paint
@@ -97,7 +97,7 @@ void TestFormPainting::markerSquareIsCentredWithTheDiskBesideIt()
         for (int y = 108; y < 128; ++y)
             beside << image.pixel(x, y);
     QVERIFY(beside.contains(SkyBlue.rgb()));
-    QVERIFY(beside.contains(ScreenColor(clBtnFace).rgb()));
+    QVERIFY(beside.contains(ScreenColor(clButtonFace).rgb()));
     QVERIFY(!beside.contains(White.rgb()));
 }
 
@@ -160,7 +160,7 @@ void TestFormPainting::changedThreadRepaintsOnlyItsShapes()
     QTRY_VERIFY(recorder.widgets.contains("thread4"));
 
     QRegion changedBoxes;
-    for (TShape* shape : {f.Marker(4), f.Cell(7), f.Cell(31), f.Cell(47)}) {
+    for (ShapeWidget* shape : {f.Marker(4), f.Cell(7), f.Cell(31), f.Cell(47)}) {
         changedBoxes += QRect(shape->mapTo(f.form.Client(), QPoint(0, 0)), shape->size());
         QVERIFY(recorder.widgets.contains(shape->objectName()));
     }
@@ -184,7 +184,7 @@ void TestFormPainting::panelFrameRunsThroughTheMiddleOfItsCaption()
     FormFixture f;
     const QImage image = Render(f.form);
     const QRgb dark = SystemColor(16).rgb();
-    auto* panel = f.Find<TGroupBox>("GroupBox3");  // (235, 470) 437 x 51
+    auto* panel = f.Find<CaptionedPanel>("GroupBox3");  // (235, 470) 437 x 51
     const QRect caption = panel->CaptionRect().translated(235, 470);
     const int top = 470 + caption.height() / 2;
 
@@ -209,11 +209,11 @@ void TestFormPainting::repaintingControlsLeavesTheWindowAsItWas()
 
     // Each repaints what lies behind it too: the panels and the disk.
     PaintRecorder recorder(f.form);
-    const QList<TShape*> shapes = f.form.Client()->findChildren<TShape*>();
-    for (TShape* shape : shapes)
+    const QList<ShapeWidget*> shapes = f.form.Client()->findChildren<ShapeWidget*>();
+    for (ShapeWidget* shape : shapes)
         shape->update();
     const auto everyShapeRepainted = [&] {
-        for (TShape* shape : shapes)
+        for (ShapeWidget* shape : shapes)
             if (!recorder.widgets.contains(shape->objectName()))
                 return false;
         return true;

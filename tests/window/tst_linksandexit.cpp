@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "formfixture.h"
-#include "timage.h"
-#include "tlabel.h"
+#include "pixelartpicture.h"
+#include "textlabel.h"
 
 #include <QMenu>
 
@@ -137,7 +137,7 @@ void TestLinksAndExit::linkLabelsTurnBlueUnderThePointer()
 {
     QFETCH(QString, name);
     FormFixture f;
-    auto* label = f.Find<TLabel>(name);
+    auto* label = f.Find<TextLabel>(name);
     QWindow* window = f.form.windowHandle();
     const QPoint inside = CentreOf(f, label);
     const QPoint outside = f.WindowPoint({231, 300});
@@ -152,7 +152,7 @@ void TestLinksAndExit::linkLabelsTurnBlueUnderThePointer()
     QCOMPARE(label->FontColor(), clBlue);
     QTest::mouseMove(window, outside);
     QTRY_COMPARE(label->FontColor(), clWindowText);
-    QCOMPARE(f.Find<TLabel>("Label3")->FontColor(), clWindowText);  // the others never change
+    QCOMPARE(f.Find<TextLabel>("Label3")->FontColor(), clWindowText);  // the others never change
 }
 
 void TestLinksAndExit::linkControlsShowTheHandPointer()

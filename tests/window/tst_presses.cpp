@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "formfixture.h"
-#include "tshape.h"
+#include "shapewidget.h"
 
 #include <QSignalSpy>
 
@@ -189,7 +189,7 @@ void TestPresses::draggingReachesNoOtherCell()
 void TestPresses::secondPressOfADoubleClickActsAgain()
 {
     FormFixture f;
-    QSignalSpy presses(f.Cell(20), &TShape::MouseDown);
+    QSignalSpy presses(f.Cell(20), &ShapeWidget::pressed);
     f.form.State().SetCurrentColor(Red);
     QTest::mouseDClick(f.form.windowHandle(), Qt::LeftButton, {}, f.WindowPoint({77, 203}));
     QCOMPARE(presses.count(), 2);
@@ -211,12 +211,12 @@ void TestPresses::colourDialogSetsTheCurrentColourOnlyWhenConfirmed()
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);  // cancelled
     QCOMPARE(f.platform.colorOffered, clBlack);
     QCOMPARE(f.form.State().CurrentColor(), -16777188);
-    QCOMPARE(f.Find<TShape>("ActiveColor")->BrushColor(), -16777188);
+    QCOMPARE(f.Find<ShapeWidget>("ActiveColor")->BrushColor(), -16777188);
 
     f.platform.colorAnswer = clBlack;
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
     QCOMPARE(f.form.State().CurrentColor(), clBlack);
-    QCOMPARE(f.Find<TShape>("ActiveColor")->BrushColor(), clBlack);
+    QCOMPARE(f.Find<ShapeWidget>("ActiveColor")->BrushColor(), clBlack);
 
     f.platform.colorAnswer = Red;
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
@@ -237,7 +237,9 @@ void TestPresses::customColoursAreKeptOnlyOnConfirm()
     const auto pressSwatch = [&] {
         QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
     };
-    f.platform.editCustomColors = [](TColorDialog& shown) { shown.CustomColors[3] = 0x123456; };
+    f.platform.editCustomColors = [](ColorDialogSettings& shown) {
+        shown.customColors[3] = 0x123456;
+    };
 
     pressSwatch();  // edited, then cancelled
     pressSwatch();  // the next opening

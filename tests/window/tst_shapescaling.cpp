@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shapefigure.h"
-#include "tshape.h"
+#include "shapewidget.h"
 
 #include <QImage>
 #include <QTest>
@@ -24,7 +24,7 @@ QImage Render(ShapeKind kind, QSize box, QPoint offset, qreal scale)
     QImage image((QSizeF(logical) * scale).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Ground);
-    TShape shape(kind, nullptr);
+    ShapeWidget shape(kind, nullptr);
     shape.resize(box);
     shape.render(&image, offset);
     return image;

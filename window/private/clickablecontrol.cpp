@@ -21,7 +21,7 @@ void ClickableControl::mouseReleaseEvent(QMouseEvent* event)
     leftPressed_ = false;
     event->accept();
     if (click)
-        emit Click();
+        emit clicked();
 }
 
 void ClickableControl::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

@@ -13,7 +13,7 @@ public:
     explicit ClickableControl(QWidget* parent);
 
 signals:
-    void Click();
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

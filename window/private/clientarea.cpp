@@ -16,5 +16,5 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), ScreenColor(clBtnFace));
+    painter.fillRect(event->rect(), ScreenColor(clButtonFace));
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "formbuilder.h"
 
+#include "captionedpanel.h"
 #include "formcontrols.h"
+#include "pixelartpicture.h"
 #include "separatorrule.h"
-#include "tgroupbox.h"
-#include "timage.h"
-#include "tlabel.h"
-#include "tshape.h"
+#include "shapewidget.h"
+#include "textlabel.h"
 
 #include <QHash>
 #include <QMenu>
@@ -15,9 +15,9 @@
 namespace {
 
 // Cells, markers and the swatch are kept by their role for the window to connect.
-TShape* CreateShape(const ControlDef& def, QWidget* parent, BuiltForm& built)
+ShapeWidget* CreateShape(const ControlDef& def, QWidget* parent, BuiltForm& built)
 {
-    auto* shape = new TShape(def.shape, parent);
+    auto* shape = new ShapeWidget(def.shape, parent);
     shape->SetBrushColor(def.brush);
     shape->SetBrushStyle(def.brushStyle);
     shape->Tag = def.tag;
@@ -40,9 +40,9 @@ void KeepLink(const ControlDef& def, ClickableControl* control, BuiltForm& built
     built.links.push_back({control, def.link});
 }
 
-TLabel* CreateLabel(const ControlDef& def, QWidget* parent, BuiltForm& built)
+TextLabel* CreateLabel(const ControlDef& def, QWidget* parent, BuiltForm& built)
 {
-    auto* label = new TLabel(parent);
+    auto* label = new TextLabel(parent);
     if (def.font)
         label->SetLabelFont(MakeFont(*def.font));
     label->SetCaption(def.text);  // sizes the label to its text
@@ -53,17 +53,17 @@ TLabel* CreateLabel(const ControlDef& def, QWidget* parent, BuiltForm& built)
     return label;
 }
 
-TImage* CreateImage(const ControlDef& def, QWidget* parent, BuiltForm& built)
+PixelArtPicture* CreateImage(const ControlDef& def, QWidget* parent, BuiltForm& built)
 {
-    auto* image = new TImage(Form::BannerPicture, parent);
+    auto* image = new PixelArtPicture(Form::BannerPicture, parent);
     image->setGeometry(def.box);
     KeepLink(def, image, built);
     return image;
 }
 
-TGroupBox* CreatePanel(const ControlDef& def, QWidget* parent)
+CaptionedPanel* CreatePanel(const ControlDef& def, QWidget* parent)
 {
-    auto* panel = new TGroupBox(def.text, parent);
+    auto* panel = new CaptionedPanel(def.text, parent);
     if (def.font)
         panel->setFont(MakeFont(*def.font));
     panel->setGeometry(def.box);

@@ -12,8 +12,8 @@ class ClickableControl;
 class QAction;
 class QMenuBar;
 class QWidget;
-class TLabel;
-class TShape;
+class TextLabel;
+class ShapeWidget;
 
 // A control that opens a web page when clicked.
 struct BuiltLink {
@@ -29,11 +29,11 @@ struct BuiltMenuItem {
 
 // What the builder made, by the role each control plays.
 struct BuiltForm {
-    std::array<TShape*, CellCount + 1> cells{};      // cells[n] is cell n
-    std::array<TShape*, ThreadCount + 1> markers{};  // markers[t] is thread t's
-    TShape* swatch = nullptr;
+    std::array<ShapeWidget*, CellCount + 1> cells{};      // cells[n] is cell n
+    std::array<ShapeWidget*, ThreadCount + 1> markers{};  // markers[t] is thread t's
+    ShapeWidget* swatch = nullptr;
     std::vector<BuiltLink> links;
-    std::vector<TLabel*> linkLabels;  // the links that are text
+    std::vector<TextLabel*> linkLabels;  // the links that are text
     std::vector<BuiltMenuItem> menuItems;
     QMenuBar* menuBar = nullptr;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tgroupbox.h"
+#include "captionedpanel.h"
 
 #include "devicepixels.h"
 #include "screencolor.h"
@@ -26,27 +26,28 @@ void PaintEtchedFrame(QPainter& painter, const QRect& box)
 
 }  // namespace
 
-TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption)
+CaptionedPanel::CaptionedPanel(const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRect TGroupBox::CaptionRect() const
+QRect CaptionedPanel::CaptionRect() const
 {
     const QFontMetrics metrics(font());
     return QRect(CaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height());
 }
 
-void TGroupBox::paintEvent(QPaintEvent*)
+void CaptionedPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ScreenColor(clBtnFace));
+    painter.fillRect(rect(), ScreenColor(clButtonFace));
     const QRect caption = CaptionRect();
     const int top = caption.height() / 2;
     PaintEtchedFrame(painter, QRect(0, top, width(), height() - top));
 
-    painter.fillRect(caption, ScreenColor(clBtnFace));
+    painter.fillRect(caption, ScreenColor(clButtonFace));
     painter.setFont(font());
     painter.setPen(ScreenColor(clWindowText));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);

@@ -8,11 +8,11 @@
 
 // A control that draws one figure in its box with a one-pixel black pen and a
 // solid or hatched brush. Any press anywhere in the box is reported.
-class TShape : public QWidget {
+class ShapeWidget : public QWidget {
     Q_OBJECT
 
 public:
-    TShape(ShapeKind kind, QWidget* parent);
+    ShapeWidget(ShapeKind kind, QWidget* parent);
 
     TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color);
@@ -22,7 +22,7 @@ public:
     int Tag = 0;
 
 signals:
-    void MouseDown(TShape* sender);
+    void pressed(ShapeWidget* sender);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: MIT
-#include "tlabel.h"
+#include "textlabel.h"
 
 #include "labeltext.h"
 
 #include <QPainter>
 
-TLabel::TLabel(QWidget* parent) : ClickableControl(parent)
+TextLabel::TextLabel(QWidget* parent) : ClickableControl(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void TLabel::SetCaption(const QString& caption)
+void TextLabel::SetCaption(const QString& caption)
 {
     caption_ = caption;
     FitToText();
 }
 
-void TLabel::SetLabelFont(const QFont& font)
+void TextLabel::SetLabelFont(const QFont& font)
 {
     setFont(font);
     FitToText();
 }
 
-void TLabel::SetFontColor(TColor color)
+void TextLabel::SetFontColor(TColor color)
 {
     if (fontColor_ == color)
         return;
@@ -30,19 +30,19 @@ void TLabel::SetFontColor(TColor color)
     update();
 }
 
-void TLabel::FitToText()
+void TextLabel::FitToText()
 {
     resize(LabelSize(font(), caption_));
     update();
 }
 
-void TLabel::paintEvent(QPaintEvent*)
+void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
     PaintLabelText(painter, caption_, fontColor_);
 }
 
-void TLabel::enterEvent(QEnterEvent*) { emit MouseEnter(); }
+void TextLabel::enterEvent(QEnterEvent*) { emit pointerEntered(); }
 
-void TLabel::leaveEvent(QEvent*) { emit MouseLeave(); }
+void TextLabel::leaveEvent(QEvent*) { emit pointerLeft(); }

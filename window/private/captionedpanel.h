@@ -7,11 +7,11 @@
 // stands at the top, 8 pixels from the left edge, in the panel's font; the
 // frame's top edge runs through the middle of the caption's height and stays
 // open behind it. Its controls are placed from its box corner.
-class TGroupBox : public QWidget {
+class CaptionedPanel : public QWidget {
     Q_OBJECT
 
 public:
-    TGroupBox(const QString& caption, QWidget* parent);
+    CaptionedPanel(const QString& caption, QWidget* parent);
 
     QString Caption() const { return caption_; }
     // Where the caption is drawn, in the panel's coordinates.

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "tshape.h"
+#include "shapewidget.h"
 
 #include "shapepainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TShape::TShape(ShapeKind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+ShapeWidget::ShapeWidget(ShapeKind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TShape::SetBrushColor(TColor color)
+void ShapeWidget::SetBrushColor(TColor color)
 {
     if (brushColor_ == color)
         return;
@@ -20,22 +20,22 @@ void TShape::SetBrushColor(TColor color)
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*)
+void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // Hatches line up with the client area, not with this control.
     PaintShape(painter, size(), kind_, {brushColor_, brushStyle_}, -pos());
 }
 
-void TShape::mousePressEvent(QMouseEvent* event)
+void ShapeWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit MouseDown(this);
+    emit pressed(this);
 }
 
 // The second press of a double click is a press too.
-void TShape::mouseDoubleClickEvent(QMouseEvent* event)
+void ShapeWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    emit MouseDown(this);
+    emit pressed(this);
 }

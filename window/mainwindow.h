@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dialogcomponents.h"
+#include "dialogsettings.h"
 #include "formmenu.h"
 #include "nativepath.h"
 #include "patternlistener.h"
@@ -15,17 +15,17 @@
 
 struct BuiltForm;
 class PlatformServices;
-class TLabel;
-class TShape;
+class TextLabel;
+class ShapeWidget;
 
 // The one main window: the braid diagram, the braiding disk with its markers,
 // the current-colour swatch, the links and the menu, all showing one design.
-class TForm1 : public QMainWindow, private PatternListener {
+class MainWindow : public QMainWindow, private PatternListener {
     Q_OBJECT
 
 public:
-    explicit TForm1(PlatformServices& platform, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(PlatformServices& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     PatternState& State() { return state_; }
     QWidget* Client() const { return clientArea_; }
@@ -53,10 +53,9 @@ private:
     void CurrentColorChanged() override;
 
     // Files dropped from the desktop: only the first one is opened.
-    void WMDropFiles(const QList<NativePath>& droppedFiles);
+    void OpenDroppedFiles(const QList<NativePath>& droppedFiles);
 
-    // The form's start, and what its controls do (tform1_handlers.cpp connects them).
-    void FormCreate();
+    // What the controls do (mainwindow_handlers.cpp connects them).
     void ConnectControls(const BuiltForm& built);
     void ShowDesignAndAcceptDroppedFiles();
     void RecolorThreadInCurrentColor(int t);
@@ -64,8 +63,8 @@ private:
     void PickCurrentColor();
     void OpenWebPage(WebLink link);
     void Choose(const MenuAction& action);
-    static void ShowLinkAsHovered(TLabel* link);
-    static void ShowLinkAsNormal(TLabel* link);
+    static void ShowLinkAsHovered(TextLabel* link);
+    static void ShowLinkAsNormal(TextLabel* link);
     // Reads the design at 'path' and makes it the current file, as Open and a
     // drop do.
     void OpenPatternFile(const NativePath& path);
@@ -76,17 +75,15 @@ private:
     void KeepComponents(const BuiltForm& built);
     void PlaceOnDesktop();
 
-    // The components that show the design, under the names the form gives them.
-    // Cells and markers are indexed by their numbers: Shape[20] is cell 20 and
-    // thread[7] the marker of thread 7. Every component, these and the rest (the
-    // disk Stanok, the panels, the labels, Image1, the menu N1 and its items),
-    // carries its form name as its object name.
-    std::array<TShape*, CellCount + 1> Shape{};
-    std::array<TShape*, ThreadCount + 1> thread{};
-    TShape* ActiveColor = nullptr;  // the current-colour swatch
-    TColorDialog ColorDialog1;
-    TOpenDialog OpenDialog1;
-    TSaveDialog SaveDialog1{.OverwritePrompt = true};
+    // The controls that show the design, indexed by their numbers: cells_[20] is
+    // cell 20 and markers_[7] the marker of thread 7. Every control, these and the
+    // rest, carries its form name as its object name (Shape20, thread7, ...).
+    std::array<ShapeWidget*, CellCount + 1> cells_{};
+    std::array<ShapeWidget*, ThreadCount + 1> markers_{};
+    ShapeWidget* swatch_ = nullptr;  // the current-colour swatch
+    ColorDialogSettings colorDialog_;
+    FileDialogSettings openDialog_;
+    FileDialogSettings saveDialog_{.confirmOverwrite = true};
 
     PlatformServices& platform_;
     PatternState state_;

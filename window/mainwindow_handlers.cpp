@@ -2,34 +2,34 @@
 // What the form's controls do. Each control is connected by the role the form's
 // tables give it (formcontrols.cpp, formmenu.cpp), so that the compiler checks
 // every connection; the document commands (Open, Save, Save As, dropped files)
-// live in tform1_document.cpp.
-#include "tform1.h"
+// live in mainwindow_document.cpp.
+#include "mainwindow.h"
 
 #include "formbuilder.h"
-#include "tlabel.h"
-#include "tshape.h"
+#include "shapewidget.h"
+#include "textlabel.h"
 
 #include <QAction>
-
-void TForm1::FormCreate() { ShowDesignAndAcceptDroppedFiles(); }
 
 // A press on a marker recolours its thread, one on a cell its cell's thread, and
 // one on the swatch asks for the current colour. Links open their pages, and a
 // link of text turns blue under the pointer; a menu item does its action.
-void TForm1::ConnectControls(const BuiltForm& built)
+void MainWindow::ConnectControls(const BuiltForm& built)
 {
     for (int t = 1; t <= ThreadCount; ++t)
-        connect(thread[t], &TShape::MouseDown, this, [this, t] { RecolorThreadInCurrentColor(t); });
+        connect(markers_[t], &ShapeWidget::pressed, this,
+                [this, t] { RecolorThreadInCurrentColor(t); });
     for (int n = 1; n <= CellCount; ++n)
-        connect(Shape[n], &TShape::MouseDown, this, [this, n] { RecolorThreadOfCell(n); });
-    connect(ActiveColor, &TShape::MouseDown, this, &TForm1::PickCurrentColor);
+        connect(cells_[n], &ShapeWidget::pressed, this, [this, n] { RecolorThreadOfCell(n); });
+    connect(swatch_, &ShapeWidget::pressed, this, &MainWindow::PickCurrentColor);
     for (const BuiltLink& link : built.links) {
         const WebLink page = link.page;
-        connect(link.control, &ClickableControl::Click, this, [this, page] { OpenWebPage(page); });
+        connect(link.control, &ClickableControl::clicked, this,
+                [this, page] { OpenWebPage(page); });
     }
-    for (TLabel* label : built.linkLabels) {
-        connect(label, &TLabel::MouseEnter, this, [label] { ShowLinkAsHovered(label); });
-        connect(label, &TLabel::MouseLeave, this, [label] { ShowLinkAsNormal(label); });
+    for (TextLabel* label : built.linkLabels) {
+        connect(label, &TextLabel::pointerEntered, this, [label] { ShowLinkAsHovered(label); });
+        connect(label, &TextLabel::pointerLeft, this, [label] { ShowLinkAsNormal(label); });
     }
     for (const BuiltMenuItem& item : built.menuItems) {
         const MenuAction action = item.action;
@@ -37,7 +37,7 @@ void TForm1::ConnectControls(const BuiltForm& built)
     }
 }
 
-void TForm1::Choose(const MenuAction& action)
+void MainWindow::Choose(const MenuAction& action)
 {
     if (const auto* command = std::get_if<FormCommand>(&action))
         (this->*(*command))();
@@ -46,11 +46,11 @@ void TForm1::Choose(const MenuAction& action)
 }
 
 // Only the first of the dropped files is opened, whatever its name.
-void TForm1::WMDropFiles(const QList<NativePath>& droppedFiles)
+void MainWindow::OpenDroppedFiles(const QList<NativePath>& droppedFiles)
 {
     if (!droppedFiles.isEmpty())
         OpenPatternFile(droppedFiles.constFirst());
 }
 
 // Closes as the close box does: nothing is asked and nothing saved.
-void TForm1::Exit() { close(); }
+void MainWindow::Exit() { close(); }

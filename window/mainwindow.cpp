@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include "clientarea.h"
 #include "fixedframe.h"
 #include "formbuilder.h"
 #include "formcontrols.h"
 #include "frameextents.h"
-#include "tshape.h"
+#include "shapewidget.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -30,7 +30,7 @@ QIcon ApplicationIcon()
 
 }  // namespace
 
-TForm1::TForm1(PlatformServices& platform, QWidget* parent)
+MainWindow::MainWindow(PlatformServices& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform)
 {
     // A fixed single frame: minimise and close, no maximise.
@@ -50,35 +50,35 @@ TForm1::TForm1(PlatformServices& platform, QWidget* parent)
     ConnectControls(built);
 
     state_.SetListener(this);
-    FormCreate();
+    ShowDesignAndAcceptDroppedFiles();
 }
 
-TForm1::~TForm1() { state_.SetListener(nullptr); }
+MainWindow::~MainWindow() { state_.SetListener(nullptr); }
 
 // The builder made the components; the window keeps those that show the design.
-void TForm1::KeepComponents(const BuiltForm& built)
+void MainWindow::KeepComponents(const BuiltForm& built)
 {
-    Shape = built.cells;
-    thread = built.markers;
-    ActiveColor = built.swatch;
+    cells_ = built.cells;
+    markers_ = built.markers;
+    swatch_ = built.swatch;
 }
 
 // Start-up: the markers take the colours of their threads' first cells, and
 // files may be dropped from now on.
-void TForm1::ShowDesignAndAcceptDroppedFiles()
+void MainWindow::ShowDesignAndAcceptDroppedFiles()
 {
     state_.SyncMarkersFromCells();
     setAcceptDrops(true);
 }
 
 // Each change repaints only the shape that shows it.
-void TForm1::CellColorChanged(int cell) { Shape[cell]->SetBrushColor(state_.CellColor(cell)); }
+void MainWindow::CellColorChanged(int cell) { cells_[cell]->SetBrushColor(state_.CellColor(cell)); }
 
-void TForm1::ThreadColorChanged(int t) { thread[t]->SetBrushColor(state_.ThreadColor(t)); }
+void MainWindow::ThreadColorChanged(int t) { markers_[t]->SetBrushColor(state_.ThreadColor(t)); }
 
-void TForm1::CurrentColorChanged() { ActiveColor->SetBrushColor(state_.CurrentColor()); }
+void MainWindow::CurrentColorChanged() { swatch_->SetBrushColor(state_.CurrentColor()); }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     OfferNoResize(*this);
     if (!placed_) {
@@ -91,7 +91,7 @@ void TForm1::showEvent(QShowEvent* event)
 // Centred on the whole virtual desktop when first shown, but never above or
 // left of its top left corner, frame and title bar included. The position is
 // not remembered.
-void TForm1::PlaceOnDesktop()
+void MainWindow::PlaceOnDesktop()
 {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     // Before the first mapping Qt knows no frame; the window manager may tell.

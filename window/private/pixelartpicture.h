@@ -7,11 +7,11 @@
 
 // A picture at natural size in the box's top left corner. At other screen scales it is
 // scaled as pixel art, to the device pixels its box covers.
-class TImage : public ClickableControl {
+class PixelArtPicture : public ClickableControl {
     Q_OBJECT
 
 public:
-    TImage(const QString& picturePath, QWidget* parent);
+    PixelArtPicture(const QString& picturePath, QWidget* parent);
 
     const QImage& Picture() const { return picture_; }
 

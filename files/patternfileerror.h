@@ -10,9 +10,9 @@
 // Raised when a pattern file cannot be written. The message names the path as
 // it is shown (a byte that is not UTF-8 as U+FFFD); what() holds the same
 // text in UTF-8.
-class EIniFileException : public std::runtime_error {
+class PatternFileError : public std::runtime_error {
 public:
-    explicit EIniFileException(const NativePath& path)
+    explicit PatternFileError(const NativePath& path)
         : std::runtime_error(MessageFor(path.DisplayText()).toStdString())
     {
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Open, Save, Save As and dropped files.
-#include "tform1.h"
+#include "mainwindow.h"
 
-#include "inifileexception.h"
 #include "patternfile.h"
+#include "patternfileerror.h"
 #include "platformservices.h"
 #include "shownpath.h"
 
@@ -52,12 +52,12 @@ QList<NativePath> LocalFiles(const QMimeData* data)
 
 }  // namespace
 
-void TForm1::OpenPatternFile(const NativePath& path)
+void MainWindow::OpenPatternFile(const NativePath& path)
 {
     RunDocumentCommand([&] { ReadDesignFrom(path); });
 }
 
-void TForm1::ReadDesignFrom(const NativePath& path)
+void MainWindow::ReadDesignFrom(const NativePath& path)
 {
     setWindowTitle(CaptionFor(path.DisplayText()));
     state_.TakeColoursOf(ReadDesign(path).design);
@@ -67,17 +67,17 @@ void TForm1::ReadDesignFrom(const NativePath& path)
 
 // A failed write ends the command; the design, the caption and the current
 // file stay as they were, and so does the file on disk.
-void TForm1::SavePatternFile(const NativePath& path) { WritePatternFile(path, state_); }
+void MainWindow::SavePatternFile(const NativePath& path) { WritePatternFile(path, state_); }
 
 // Whatever a command throws ends it with the error box, never the program:
 // Qt cannot carry an exception through its event loop.
-void TForm1::RunDocumentCommand(const std::function<void()>& command)
+void MainWindow::RunDocumentCommand(const std::function<void()>& command)
 {
     QString message;
     try {
         command();
         return;
-    } catch (const EIniFileException& error) {
+    } catch (const PatternFileError& error) {
         message = error.message();
     } catch (const std::bad_alloc&) {
         message = QStringLiteral("Out of memory");
@@ -89,16 +89,16 @@ void TForm1::RunDocumentCommand(const std::function<void()>& command)
     platform_.ShowErrorBox(this, QGuiApplication::applicationDisplayName(), ErrorBoxText(message));
 }
 
-void TForm1::Open()
+void MainWindow::Open()
 {
     RunDocumentCommand([this] {
-        if (platform_.ExecuteOpenDialog(this, OpenDialog1))
-            ReadDesignFrom(PathShownAs(OpenDialog1.FileName));
+        if (platform_.ExecuteOpenDialog(this, openDialog_))
+            ReadDesignFrom(PathShownAs(openDialog_.fileName));
     });
 }
 
 // Writes the current file; without one, Save behaves as Save As.
-void TForm1::Save()
+void MainWindow::Save()
 {
     if (!hasCurrentFile_) {
         SaveAs();
@@ -108,27 +108,27 @@ void TForm1::Save()
 }
 
 // Writes the file chosen in the dialog; the current file and the caption stay.
-void TForm1::SaveAs()
+void MainWindow::SaveAs()
 {
     RunDocumentCommand([this] {
-        if (platform_.ExecuteSaveDialog(this, SaveDialog1))
-            SavePatternFile(PathShownAs(SaveDialog1.FileName));
+        if (platform_.ExecuteSaveDialog(this, saveDialog_))
+            SavePatternFile(PathShownAs(saveDialog_.fileName));
     });
 }
 
-void TForm1::OpenFileGivenAtStart(const NativePath& path) { WMDropFiles({path}); }
+void MainWindow::OpenFileGivenAtStart(const NativePath& path) { OpenDroppedFiles({path}); }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!LocalFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const QList<NativePath> files = LocalFiles(event->mimeData());
     if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    WMDropFiles(files);
+    OpenDroppedFiles(files);
 }

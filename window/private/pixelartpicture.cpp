@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "timage.h"
+#include "pixelartpicture.h"
 
 #include "devicepixels.h"
 #include "pixelart.h"
@@ -7,14 +7,15 @@
 #include <QImageReader>
 #include <QPainter>
 
-TImage::TImage(const QString& picturePath, QWidget* parent) : ClickableControl(parent)
+PixelArtPicture::PixelArtPicture(const QString& picturePath, QWidget* parent)
+    : ClickableControl(parent)
 {
     // The banner's frames are identical, so its first frame is the whole picture.
     QImageReader reader(picturePath, "gif");
     picture_ = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void PixelArtPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const DevicePixels device(painter);
@@ -22,7 +23,7 @@ void TImage::paintEvent(QPaintEvent*)
     painter.drawImage(box.topLeft(), PictureOnDevice(box.size()));
 }
 
-const QImage& TImage::PictureOnDevice(QSize deviceSize)
+const QImage& PixelArtPicture::PictureOnDevice(QSize deviceSize)
 {
     if (onDevice_.size() != deviceSize)
         onDevice_ = ScalePixelArt(picture_, deviceSize);

@@ -6,11 +6,11 @@
 
 // One line of text with no background, sized to its text and keeping its left
 // edge.
-class TLabel : public ClickableControl {
+class TextLabel : public ClickableControl {
     Q_OBJECT
 
 public:
-    explicit TLabel(QWidget* parent);
+    explicit TextLabel(QWidget* parent);
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
@@ -19,8 +19,8 @@ public:
     TColor FontColor() const { return fontColor_; }
 
 signals:
-    void MouseEnter();
-    void MouseLeave();
+    void pointerEntered();
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
