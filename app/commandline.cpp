@@ -264,7 +264,7 @@ std::optional<TColor> Colour(const QByteArray& text)
         || !std::all_of(text.begin() + 1, text.end(), isHexDigit))
         return std::nullopt;
     const uint rgb = text.mid(1).toUInt(nullptr, 16);
-    return TColor((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
+    return RgbColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
 }
 
 // "#RRGGBB,#RRGGBB": two different colours.

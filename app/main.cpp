@@ -16,7 +16,6 @@
 #include "productsettings.h"
 #include "qtplatformservices.h"
 #include "readabledialogs.h"
-#include "screencolor.h"
 #include "windowplatform.h"
 
 #include <QApplication>
@@ -76,7 +75,7 @@ CatalogueColours ColoursOf(const CommandLine& line)
 {
     if (!line.colours)
         return {};
-    return {ScreenColor(line.colours->first), ScreenColor(line.colours->second)};
+    return {line.colours->first, line.colours->second};
 }
 
 // The catalogue or one of its designs, as an export runs: no window, no display.

@@ -72,3 +72,5 @@ QColor ScreenColor(TColor color)
         return SystemColor(int(bits & 0xFF));
     return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
 }
+
+TColor ToTColor(const QColor& color) { return RgbColor(color.red(), color.green(), color.blue()); }

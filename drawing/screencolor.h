@@ -10,5 +10,9 @@
 // looked up afresh at every call so that drawing follows the desktop's scheme.
 QColor ScreenColor(TColor color);
 
+// The value the design stores for an RGB colour: ScreenColor's inverse for
+// every colour of zero or more.
+TColor ToTColor(const QColor& color);
+
 // The desktop colour for a Windows system colour number (0..255).
 QColor SystemColor(int index);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr TColor Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
-
 // The yarn box: each design spells its threads with these letters.
 struct Yarn {
     char letter;
@@ -15,21 +13,21 @@ struct Yarn {
 };
 constexpr Yarn Yarns[] = {
     {'w', clWhite},
-    {'r', Rgb(192, 32, 48)},    // crimson
-    {'n', Rgb(30, 58, 122)},    // navy
-    {'g', Rgb(238, 176, 36)},   // gold
-    {'o', Rgb(244, 140, 36)},   // orange
-    {'e', Rgb(46, 139, 87)},    // green
-    {'b', Rgb(38, 96, 178)},    // blue
-    {'t', Rgb(0, 128, 128)},    // teal
-    {'c', Rgb(246, 234, 204)},  // cream
-    {'k', Rgb(44, 44, 56)},     // charcoal
-    {'y', Rgb(252, 208, 64)},   // yellow
-    {'u', Rgb(128, 24, 64)},    // burgundy
-    {'s', Rgb(208, 80, 120)},   // rose
-    {'p', Rgb(246, 184, 200)},  // pink
-    {'v', Rgb(112, 56, 160)},   // violet
-    {'l', Rgb(232, 222, 246)},  // lilac
+    {'r', RgbColor(192, 32, 48)},    // crimson
+    {'n', RgbColor(30, 58, 122)},    // navy
+    {'g', RgbColor(238, 176, 36)},   // gold
+    {'o', RgbColor(244, 140, 36)},   // orange
+    {'e', RgbColor(46, 139, 87)},    // green
+    {'b', RgbColor(38, 96, 178)},    // blue
+    {'t', RgbColor(0, 128, 128)},    // teal
+    {'c', RgbColor(246, 234, 204)},  // cream
+    {'k', RgbColor(44, 44, 56)},     // charcoal
+    {'y', RgbColor(252, 208, 64)},   // yellow
+    {'u', RgbColor(128, 24, 64)},    // burgundy
+    {'s', RgbColor(208, 80, 120)},   // rose
+    {'p', RgbColor(246, 184, 200)},  // pink
+    {'v', RgbColor(112, 56, 160)},   // violet
+    {'l', RgbColor(232, 222, 246)},  // lilac
 };
 
 // A thread is a slot of the disk: 1..16 clockwise from the top, a pair at each

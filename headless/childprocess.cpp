@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "childprocess.h"
 
+#include "endingsignals.h"
 #include "offscreenapplication.h"
 
 #include <algorithm>
@@ -167,15 +168,14 @@ int MillisecondsUntil(Clock::time_point deadline)
     return left.count() <= 0 ? 0 : int(std::min<long long>(left.count(), 1 << 30));
 }
 
-// The signals that end a command when its user or a file manager stops it:
-// while the child runs, they wait, and the caller reads them from a
-// descriptor, to end the child before anything is cleaned up after it.
+// The ending signals (endingsignals.h): while the child runs, they wait, and the caller reads them
+// from a descriptor, to end the child before anything is cleaned up after it.
 class EndingSignalsHeld {
 public:
     EndingSignalsHeld()
     {
         sigemptyset(&ending_);
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        for (const int signal : EndingSignals)
             sigaddset(&ending_, signal);
         ::sigprocmask(SIG_BLOCK, &ending_, &before_);
         fd_ = ::signalfd(-1, &ending_, SFD_CLOEXEC);
@@ -312,11 +312,4 @@ ChildResult RunInChild(const std::function<int(int resultFd)>& work, const Child
     ChildResult result = WaitForEnd(pid, cut, deadline, held);
     result.bytes = std::move(bytes);
     return result;
-}
-
-void EndBySignal(int signal)
-{
-    std::signal(signal, SIG_DFL);
-    ::raise(signal);
-    ::_exit(128 + signal);
 }

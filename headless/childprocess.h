@@ -51,6 +51,3 @@ struct ChildResult {
 // and returns the child's exit status. Returns once the child has ended, or,
 // a child the kernel holds past its kill, a moment after the kill.
 ChildResult RunInChild(const std::function<int(int resultFd)>& work, const ChildLimits& limits);
-
-// Ends the process by 'signal', as it would have ended without RunInChild.
-[[noreturn]] void EndBySignal(int signal);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "privateruntimefolder.h"
 
+#include "endingsignals.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +20,6 @@ volatile std::sig_atomic_t haveFolder = 0;
 std::string before;
 bool hadBefore = false;
 
-// The signals that end a command when its user or a file manager stops it.
-constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction ending[std::size(EndingSignals)];
 
 // Removes the folder made, if any; async-signal-safe, for the ending signals.
@@ -34,8 +34,7 @@ void RemoveNow()
 void RemoveAndEnd(int signal)
 {
     RemoveNow();
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
+    EndBySignal(signal);
 }
 
 void RemoveOnEndingSignals()

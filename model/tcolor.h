@@ -8,6 +8,9 @@
 // system colour nn and becomes RGB only when it is drawn.
 using TColor = std::int32_t;
 
+// The colour of these red, green and blue levels (each 0..255).
+constexpr TColor RgbColor(int red, int green, int blue) { return red | green << 8 | blue << 16; }
+
 inline constexpr TColor clWhite = 16777215;
 inline constexpr TColor clBlack = 0;
 inline constexpr TColor clBlue = 16711680;

@@ -4,6 +4,7 @@
 #include "a4pages.h"
 #include "cordview.h"
 #include "diskslots.h"
+#include "screencolor.h"
 #include "sheettext.h"
 
 #include <QImage>
@@ -42,11 +43,6 @@ constexpr double GroupHeaderHeight = 9;
 constexpr double GroupHeaderPoints = 11;
 
 const QString Title = QStringLiteral("Все двухцветные узоры круглого шнура из 16 нитей");
-
-TColor ToTColor(const QColor& colour)
-{
-    return TColor(colour.red() | colour.green() << 8 | colour.blue() << 16);
-}
 
 // The slots of the second colour, a few to a line.
 QStringList SlotLines(ThreadMask mask)
@@ -87,12 +83,12 @@ void PaintCord(QPainter& painter, const PatternState& state, QPointF topLeft)
 }
 
 // A small square of a colour, standing on a text line's baseline.
-void PaintEntrySwatch(QPainter& painter, const QColor& colour, QPointF baseline)
+void PaintEntrySwatch(QPainter& painter, TColor colour, QPointF baseline)
 {
     PaintSwatch(painter,
                 QRectF(baseline.x(), baseline.y() - Entry::SwatchSide, Entry::SwatchSide,
                        Entry::SwatchSide),
-                colour, Page::SwatchOutline);
+                ScreenColor(colour), Page::SwatchOutline);
 }
 
 void PaintEntry(QPainter& painter, int number, ThreadMask mask, const CatalogueColours& colours,
@@ -120,12 +116,12 @@ void PaintPageHead(QPainter& painter, const CatalogueColours& colours, int page,
     const TextStyle body{9};
     DrawTextLine(painter, {Page::Margin, Page::HeadBaseline - 6}, Title, {12, true});
     const QRectF swatch(Page::Margin, Page::HeadBaseline - 3, 6, 4);
-    PaintSwatch(painter, swatch, colours.second, Page::SwatchOutline);
+    PaintSwatch(painter, swatch, ScreenColor(colours.second), Page::SwatchOutline);
     DrawTextLine(painter, {swatch.right() + 2, Page::HeadBaseline},
                  "второй цвет — в прорезях с этими номерами (диск: 32 прорези, 32|1 наверху);",
                  body);
     const QRectF other(Page::Margin, Page::HeadBaseline + 1.5, 6, 4);
-    PaintSwatch(painter, other, colours.first, Page::SwatchOutline);
+    PaintSwatch(painter, other, ScreenColor(colours.first), Page::SwatchOutline);
     DrawTextLine(painter, {other.right() + 2, Page::HeadBaseline + 4.5},
                  "первый цвет — в остальных прорезях. Шнур: спереди и сзади.", body);
     DrawTextLine(painter, {Page::Width - Page::Margin - 30, Page::FootBaseline},
@@ -193,8 +189,8 @@ PatternState TwoColourDesignState(ThreadMask secondColour, const CatalogueColour
 {
     PatternState state;
     for (int thread = 1; thread <= ThreadCount; ++thread)
-        state.SetThreadColor(
-            thread, ToTColor(secondColour & ThreadBit(thread) ? colours.second : colours.first));
+        state.SetThreadColor(thread,
+                             secondColour & ThreadBit(thread) ? colours.second : colours.first);
     for (int cell = 1; cell <= CellCount; ++cell)
         state.SetCellColor(cell, state.ThreadColor(ThreadMap[cell]));
     return state;

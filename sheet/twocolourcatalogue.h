@@ -2,9 +2,8 @@
 #pragma once
 
 #include "patternstate.h"
+#include "tcolor.h"
 #include "twocolourdesigns.h"
-
-#include <QColor>
 
 class QIODevice;
 
@@ -14,8 +13,8 @@ class QIODevice;
 // round from the front and the back, and the disk's slots of the second colour.
 
 struct CatalogueColours {
-    QColor first{0x1f, 0x2a, 0x44};   // dark blue: near black in grey
-    QColor second{0xf2, 0xe8, 0xcf};  // cream: near white in grey
+    TColor first = RgbColor(0x1f, 0x2a, 0x44);   // dark blue: near black in grey
+    TColor second = RgbColor(0xf2, 0xe8, 0xcf);  // cream: near white in grey
 };
 
 // A design with its threads, markers and cells in the two colours: the threads

@@ -10,6 +10,7 @@
 // nothing but OUTPUT, and leaves no picture there when it cannot draw a design
 // (exit status 1, or 2 for bad arguments).
 #include "childprocess.h"
+#include "endingsignals.h"
 #include "filedescriptor.h"
 #include "filesizelimitsetting.h"
 #include "offscreenapplication.h"

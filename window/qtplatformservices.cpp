@@ -13,11 +13,6 @@
 
 namespace {
 
-TColor ToTColor(const QColor& color)
-{
-    return TColor(color.red() | (color.green() << 8) | (color.blue() << 16));
-}
-
 // Centred horizontally on the monitor of the active window, with one third of
 // the spare height above the dialog and two thirds below.
 void PlaceOnActiveMonitor(QWidget& dialog, QWidget* owner)

@@ -2,6 +2,7 @@
 #include "exportprocess.h"
 
 #include "childprocess.h"
+#include "endingsignals.h"
 #include "language.h"
 #include "privateruntimefolder.h"
 #include "quotedname.h"

@@ -16,17 +16,20 @@ private slots:
     void systemColoursFollowTheDesktopPalette();
 };
 
+// A colour of zero or more draws as its three low bytes, and the colour drawn
+// is stored back as those bytes alone.
 void TestScreenColor::rgbValues_data()
 {
     // clang-format off
     QTest::addColumn<int>("value");
     QTest::addColumn<QColor>("expected");
-    QTest::newRow("white") << 16777215 << QColor(255, 255, 255);
-    QTest::newRow("red is the low byte") << 0x0000FF << QColor(255, 0, 0);
-    QTest::newRow("blue is the third byte") << 16711680 << QColor(0, 0, 255);
-    QTest::newRow("sky blue") << 15780518 << QColor(166, 202, 240);
-    QTest::newRow("missing-value colour 100") << 100 << QColor(100, 0, 0);
-    QTest::newRow("high byte ignored") << 0x7F123456 << QColor(0x56, 0x34, 0x12);
+    QTest::addColumn<int>("storedBack");
+    QTest::newRow("white") << 16777215 << QColor(255, 255, 255) << 16777215;
+    QTest::newRow("red is the low byte") << 0x0000FF << QColor(255, 0, 0) << 0x0000FF;
+    QTest::newRow("blue is the third byte") << 16711680 << QColor(0, 0, 255) << 16711680;
+    QTest::newRow("sky blue") << 15780518 << QColor(166, 202, 240) << 15780518;
+    QTest::newRow("missing-value colour 100") << 100 << QColor(100, 0, 0) << 100;
+    QTest::newRow("high byte ignored") << 0x7F123456 << QColor(0x56, 0x34, 0x12) << 0x00123456;
     // clang-format on
 }
 
@@ -34,7 +37,9 @@ void TestScreenColor::rgbValues()
 {
     QFETCH(int, value);
     QFETCH(QColor, expected);
+    QFETCH(int, storedBack);
     QCOMPARE(ScreenColor(value), expected);
+    QCOMPARE(ToTColor(expected), storedBack);
 }
 
 void TestScreenColor::systemColoursWithoutADesktopRole_data()
