@@ -130,7 +130,7 @@ void ReportRepaintedArea()
         boxes += PaintRecorder::Area(changed);
         outside += PaintRecorder::Area(recorder.painted - changed);
     }
-    const int client = shown.form.Client()->width() * shown.form.Client()->height();
+    const int client = shown.form.centralWidget()->width() * shown.form.centralWidget()->height();
     ReportInfo("repainted per recolour (area, mean of the 16 threads)",
                double(painted) / ThreadCount, "px");
     ReportInfo("  counted once per widget that painted it", double(layered) / ThreadCount, "px");

@@ -13,7 +13,6 @@ const std::vector<MenuItemDef>& MenuItems()
         {"N4",  "-"},
         {"N6",  "Как плести?",      WebLink::HowToBraid},
         {"N9",  "Видеоурок",        WebLink::VideoLesson},
-        {"N8",  "-"},
         {"N5",  "-"},
         {"N7",  "Выход",            &MainWindow::Exit},
     };

@@ -40,9 +40,9 @@ MainWindow::MainWindow(PlatformServices& platform, QWidget* parent)
     setWindowTitle(Form::Caption);
     setWindowIcon(ApplicationIcon());
 
-    clientArea_ = new ClientArea(this);
-    setCentralWidget(clientArea_);
-    const BuiltForm built = BuildForm(this, clientArea_);
+    auto* clientArea = new ClientArea(this);
+    setCentralWidget(clientArea);
+    const BuiltForm built = BuildForm(this, clientArea);
     setMenuBar(built.menuBar);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

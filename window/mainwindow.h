@@ -27,12 +27,8 @@ public:
     explicit MainWindow(PlatformServices& platform, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The design shown; each change to it repaints the shapes that show it.
     PatternState& State() { return state_; }
-    QWidget* Client() const { return clientArea_; }
-
-    // The document: the file opened or dropped last, which Save writes.
-    const NativePath& CurrentFile() const { return currentFile_; }
-    bool HasCurrentFile() const { return hasCurrentFile_; }
 
     // The menu's commands (formmenu.cpp).
     void Open();
@@ -87,8 +83,8 @@ private:
 
     PlatformServices& platform_;
     PatternState state_;
-    QWidget* clientArea_ = nullptr;
     bool placed_ = false;
+    // The document: the file opened or dropped last, which Save writes.
     NativePath currentFile_;
     bool hasCurrentFile_ = false;
 };

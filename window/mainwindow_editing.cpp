@@ -10,7 +10,7 @@ void MainWindow::RecolorThreadInCurrentColor(int t)
     state_.RecolorThread(t, state_.CurrentColor());
 }
 
-// The model knows the cell's thread (the cell's Tag holds the same).
+// The model knows the cell's thread.
 void MainWindow::RecolorThreadOfCell(int cell)
 {
     state_.RecolorThreadOfCell(cell, state_.CurrentColor());

@@ -81,7 +81,8 @@ void TestDesignPicture::matchesTheWindowPixelForPixel()
 {
     FormFixture f;
     ColourEveryThread(f.form.State());
-    const QImage window = f.form.Client()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage window =
+        f.form.centralWidget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage picture = Picture(f.form.State(), window.size());
     const QRect siteName = f.form.findChild<QWidget*>("Label1")->geometry();
 
@@ -105,7 +106,7 @@ void TestDesignPicture::matchesTheWindowPixelForPixel()
     // A shape left out of the picture is transparent, which the loop above skips:
     // every cell and marker of the window must be drawn, in its colour.
     const auto drawnAtCentreOf = [&](const QWidget* shape) {
-        return picture.pixelColor(shape->mapTo(f.form.Client(), shape->rect().center()));
+        return picture.pixelColor(shape->mapTo(f.form.centralWidget(), shape->rect().center()));
     };
     for (int n = 1; n <= CellCount; ++n)
         QVERIFY2(drawnAtCentreOf(f.Cell(n)) == ScreenColor(f.form.State().CellColor(n)),

@@ -129,7 +129,6 @@ void TestDocumentCommands::cancelledDialogsChangeNothing()
     f.MenuItem("N10")->trigger();
     QCOMPARE(f.platform.fileDialogs, (QStringList{"open", "save", "save"}));
     QCOMPARE(f.form.windowTitle(), InitialCaption);
-    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(2), Red);
     QVERIFY(QDir(dir_->path()).isEmpty());
 }
@@ -143,7 +142,6 @@ void TestDocumentCommands::saveWithoutACurrentFileAsksEveryTime()
     f.MenuItem("N10")->trigger();  // Save As did not make the file current
     QCOMPARE(f.platform.fileDialogs, (QStringList{"save", "save", "save"}));
     QCOMPARE(f.platform.fileNamesOffered, (QStringList{"", Path("new.kumi"), Path("new.kumi")}));
-    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.windowTitle(), InitialCaption);
     QVERIFY(ReadBytes(Path("new.kumi")).startsWith("[Pattern]\r\nCell-1=16777215\r\n"));
 }
@@ -163,7 +161,6 @@ void TestDocumentCommands::saveWritesTheOpenedFileNotTheSavedAsOne()
     f.platform.saveAnswer = Path("b.kumi");
     f.MenuItem("N2")->trigger();
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
-    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
 
     const PatternState b = ReadDesign(Path("b.kumi")).design;
     QCOMPARE(b.ThreadColor(1), Red);
@@ -186,11 +183,11 @@ void TestDocumentCommands::openShowsThreadsAndCellsAsTheFileHasThem()
     FormFixture f;
     f.platform.openAnswer = Path("odd.kumi");
     f.MenuItem("N3")->trigger();
-    QCOMPARE(f.Cell(3)->BrushColor(), 255);
-    QCOMPARE(f.Cell(19)->BrushColor(), 65280);
-    QCOMPARE(f.Cell(1)->BrushColor(), 100);
+    QCOMPARE(PaintedColour(f.Cell(3)), ScreenColor(255));
+    QCOMPARE(PaintedColour(f.Cell(19)), ScreenColor(65280));
+    QCOMPARE(PaintedColour(f.Cell(1)), ScreenColor(100));
     for (int t = 1; t <= ThreadCount; ++t)
-        QCOMPARE(f.Marker(t)->BrushColor(), 100);  // no sync after reading
+        QCOMPARE(PaintedColour(f.Marker(t)), ScreenColor(100));  // no sync after reading
 }
 
 void TestDocumentCommands::openingANameThatDoesNotExistGives100AndSaveCreatesIt()
@@ -223,8 +220,9 @@ void TestDocumentCommands::dropOpensTheFirstFileOverAnyControl()
           QUrl::fromLocalFile(Path("notes.txt"))});
     QCOMPARE(f.form.windowTitle(), Path("first.kumi") + Suffix);
     QCOMPARE(f.form.State().ThreadColor(1), Green);
-    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("first.kumi"));
-    QVERIFY(f.form.HasCurrentFile());
+    f.form.State().RecolorThread(2, Red);
+    f.MenuItem("N10")->trigger();  // the dropped file is the current one: no dialog
+    QCOMPARE(ReadDesign(Path("first.kumi")).design.ThreadColor(2), Red);
 
     // Any name is read all the same.
     Drop(f.Find("Stanok"), {QUrl::fromLocalFile(Path("notes.txt"))});
@@ -241,11 +239,12 @@ void TestDocumentCommands::dropWithoutALocalFileChangesNothing()
 {
     FormFixture f;
     f.form.State().RecolorThread(4, Red);
-    Drop(f.form.Client(), {QUrl("http://kumi.test/pattern.kumi")});
-    Drop(f.form.Client(), {});
+    Drop(f.form.centralWidget(), {QUrl("http://kumi.test/pattern.kumi")});
+    Drop(f.form.centralWidget(), {});
     QCOMPARE(f.form.windowTitle(), InitialCaption);
-    QVERIFY(!f.form.HasCurrentFile());
     QCOMPARE(f.form.State().ThreadColor(4), Red);
+    f.MenuItem("N10")->trigger();  // no current file: Save asks for a name
+    QCOMPARE(f.platform.fileDialogs, QStringList{"save"});
 }
 
 void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved_data()
@@ -256,7 +255,7 @@ void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved_data()
     QTest::newRow("dropped as file:///.../caf%E9.kumi")
         << OpenAction([](FormFixture& f, const QString& folder) {
                const QByteArray encoded = QUrl::toPercentEncoding(QFile::encodeName(folder), "/");
-               Drop(f.form.Client(), {QUrl::fromEncoded("file://" + encoded + "/caf%E9.kumi")});
+               Drop(f.form.centralWidget(), {QUrl::fromEncoded("file://" + encoded + "/caf%E9.kumi")});
            });
     QTest::newRow("chosen in the open dialog, which shows caf\uFFFD.kumi")
         << OpenAction([](FormFixture& f, const QString& folder) {
@@ -277,7 +276,6 @@ void TestDocumentCommands::nameThatIsNotUtf8IsTheFileReadAndSaved()
 
     open(f, dir_->path());
     QCOMPARE(f.form.State().ThreadColor(7), Green);
-    QCOMPARE(f.form.CurrentFile(), latin1);
     QCOMPARE(f.form.windowTitle(), Path(u"caf\uFFFD.kumi"_qs) + Suffix);
 
     f.form.State().RecolorThread(7, Red);
@@ -346,21 +344,29 @@ void TestDocumentCommands::fileGivenAtStartOpensAsADropDoes()
         WriteDesign(path, Green);
     FormFixture dropped;
     const QUrl url = QUrl::fromEncoded("file://" + (folder + name).toPercentEncoding("/"));
-    Drop(dropped.form.Client(), {url});
+    Drop(dropped.form.centralWidget(), {url});
     FakePlatform platform;
     MainWindow given(platform);  // not shown yet, as at start-up
     given.OpenFileGivenAtStart(path);
 
     QCOMPARE(given.windowTitle(), path.DisplayText() + Suffix);
     QCOMPARE(given.windowTitle(), dropped.form.windowTitle());
-    QCOMPARE(given.CurrentFile(), path);
-    QCOMPARE(dropped.form.CurrentFile().Bytes(), path.Bytes());  // the same file as dropped
-    QVERIFY(given.HasCurrentFile());
     const TColor expected = name == "missing.kumi" ? 100 : Green;
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(given.findChild<ShapeWidget*>(CellShape(n).name)->BrushColor(), expected);
+        QCOMPARE(PaintedColour(given.findChild<ShapeWidget*>(CellShape(n).name)),
+                 ScreenColor(expected));
     for (int t = 1; t <= ThreadCount; ++t)
-        QCOMPARE(given.findChild<ShapeWidget*>(MarkerShape(t).name)->BrushColor(), expected);
+        QCOMPARE(PaintedColour(given.findChild<ShapeWidget*>(MarkerShape(t).name)),
+                 ScreenColor(expected));
+
+    // The file given is the current one, by its bytes: Save writes it, asking nothing.
+    given.State().RecolorThread(2, Red);
+    given.Save();
+    QCOMPARE(platform.fileDialogs, QStringList());
+    QCOMPARE(platform.errorBoxes, QStringList());
+    const PatternState saved = ReadDesign(path).design;
+    QCOMPARE(saved.ThreadColor(2), Red);
+    QCOMPARE(saved.ThreadColor(3), expected);
 }
 
 void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything_data()
@@ -393,7 +399,6 @@ void TestDocumentCommands::failedSaveShowsTheErrorAndKeepsEverything()
              QStringList{QGuiApplication::applicationDisplayName() + "|" + text.arg(Path(target))});
     QCOMPARE(f.form.State().ThreadColor(9), Red);
     QCOMPARE(f.form.windowTitle(), Path("a.kumi") + Suffix);
-    QCOMPARE(f.form.CurrentFile().DisplayText(), Path("a.kumi"));
     QCOMPARE(ReadBytes(Path("a.kumi")), before);
     QVERIFY(f.form.isVisible());
 }
@@ -456,16 +461,15 @@ void TestDocumentCommands::fileOverTheSizeLimitOpensAsAnUnreadableOne()
     f.MenuItem("N3")->trigger();
     QCOMPARE(f.platform.errorBoxes, QStringList());
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(f.Cell(n)->BrushColor(), 100);
+        QCOMPARE(PaintedColour(f.Cell(n)), ScreenColor(100));
     for (int t = 1; t <= ThreadCount; ++t)
-        QCOMPARE(f.Marker(t)->BrushColor(), 100);
+        QCOMPARE(PaintedColour(f.Marker(t)), ScreenColor(100));
     QCOMPARE(f.form.windowTitle(), path + Suffix);
 
     f.MenuItem("N10")->trigger();
     QCOMPARE(f.platform.errorBoxes, QStringList{QGuiApplication::applicationDisplayName()
                                                 + "|Unable to write to " + path + "."});
     QCOMPARE(ReadBytes(path), before);
-    QCOMPARE(f.form.CurrentFile().DisplayText(), path);
 }
 
 void TestDocumentCommands::captionShowsAPathWithThePlaceholderText()

@@ -15,7 +15,7 @@ namespace {
 
 QRect WindowBox(const MainWindow& form, const QWidget* control)
 {
-    return QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size());
+    return QRect(control->mapTo(form.centralWidget(), QPoint(0, 0)), control->size());
 }
 
 // A colour nothing else in the window shows, one for each thread.
@@ -125,7 +125,7 @@ void TestFormLayout::markersSitInPairsRoundTheDiskAsOnARealOne()
     FormFixture f;
     for (int thread = 1; thread <= ThreadCount; ++thread)
         f.form.State().RecolorThread(thread, MarkerTestColour(thread));
-    const QImage window = f.form.Client()->grab().toImage();
+    const QImage window = f.form.centralWidget()->grab().toImage();
     const QRect disk = WindowBox(f.form, f.Find("Stanok"));
     const QRectF painted = PaintedBox(window, disk, ScreenColor(clSkyBlue));
     QVERIFY(!painted.isEmpty());
@@ -174,13 +174,14 @@ void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
     auto* label = f.Find<TextLabel>(name);
     QCOMPARE(WindowBox(f.form, label).topLeft(), topLeft);
     if (!text.isEmpty())
-        QCOMPARE(label->Caption(), text);
+        QCOMPARE(label->accessibleName(), text);
     // The text's ink, as the font measures it, from the baseline at the label's
     // left edge, fits the label: the ink's box is rounded out to whole pixels,
     // so the last letter's edge may take one column more. The label is no
     // wider than the ink and its last character's advance (a space ends Label3).
     const QFontMetrics metrics(label->font());
-    const QRect ink = metrics.tightBoundingRect(label->Caption()).translated(0, metrics.ascent());
+    const QRect ink =
+        metrics.tightBoundingRect(label->accessibleName()).translated(0, metrics.ascent());
     QVERIFY2(label->rect().adjusted(0, 0, 1, 0).contains(ink),
              qPrintable(QString("ink %1,%2 %3x%4 in %5x%6")
                             .arg(ink.x())
@@ -189,7 +190,7 @@ void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
                             .arg(ink.height())
                             .arg(label->width())
                             .arg(label->height())));
-    const QChar last = label->Caption().back();
+    const QChar last = label->accessibleName().back();
     QVERIFY(label->width() <= ink.right() + 1 + metrics.horizontalAdvance(last));
 }
 
@@ -200,15 +201,15 @@ void TestFormLayout::textsStayApartAndInsideTheirPanels()
     QVERIFY(f.Find("Label3")->geometry().right() < f.Find("Label5")->geometry().left());
     QVERIFY(f.Find("Label5")->geometry().right() < f.Find("GroupBox3")->width());
     QVERIFY(f.Find("Label1")->width() <= 220);
-    QVERIFY(f.Find<TextLabel>("Label1")->Caption().size() <= 10);
-    QVERIFY(f.Find<TextLabel>("Label2")->Caption().startsWith("v 1.1"));
+    QVERIFY(f.Find<TextLabel>("Label1")->accessibleName().size() <= 10);
+    QVERIFY(f.Find<TextLabel>("Label2")->accessibleName().startsWith("v 1.1"));
 }
 
 void TestFormLayout::laterControlsLieOnTop()
 {
     FormFixture f;
     QStringList order;
-    for (QObject* child : f.form.Client()->children()) {
+    for (QObject* child : f.form.centralWidget()->children()) {
         if (auto* widget = qobject_cast<QWidget*>(child))
             order << widget->objectName();
     }
@@ -236,8 +237,9 @@ void TestFormLayout::windowIsFixedWithItsCaption()
 {
     FormFixture f;
     QCOMPARE(f.form.windowTitle(), QString("Составление узора кумихимо из 16 ниток"));
-    QCOMPARE(f.form.Client()->size(), QSize(683, 528));
-    QCOMPARE(f.form.Client()->mapTo(&f.form, QPoint(0, 0)), QPoint(0, f.form.menuBar()->height()));
+    QCOMPARE(f.form.centralWidget()->size(), QSize(683, 528));
+    QCOMPARE(f.form.centralWidget()->mapTo(&f.form, QPoint(0, 0)),
+             QPoint(0, f.form.menuBar()->height()));
     QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
     QCOMPARE(f.form.size(), QSize(683, 528 + f.form.menuBar()->height()));
     const Qt::WindowFlags flags = f.form.windowFlags();
@@ -265,26 +267,23 @@ void TestFormLayout::menuShowsSixCommandsAndTwoSeparators()
     }
     QCOMPARE(shown, (QStringList{"Открыть", "Сохранить", "Сохранить как...", "-", "Как плести?",
                                  "Видеоурок", "-", "Выход"}));
-    QVERIFY(f.MenuItem("N8")->isSeparator());
-    QVERIFY(menu->actionGeometry(f.MenuItem("N8")).isEmpty());
 }
 
 // The window, the exports and the tests find cells and markers by the numbers in
-// the design's layout; the form's names must say the same, and a cell's Tag its thread.
+// the design's layout; the form's names must say the same.
 void TestFormLayout::cellsAndMarkersAreNumberedAsTheirNames_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<const DesignShape*>("entry");
-    QTest::addColumn<int>("tag");
-    QTest::newRow("cell 1")    << "Shape1"   << &CellShape(1)    << 7;
-    QTest::newRow("cell 20")   << "Shape20"  << &CellShape(20)   << 1;
-    QTest::newRow("cell 25")   << "Shape25"  << &CellShape(25)   << 7;
-    QTest::newRow("cell 63")   << "Shape63"  << &CellShape(63)   << 12;
-    QTest::newRow("marker 1")  << "thread1"  << &MarkerShape(1)  << 0;
-    QTest::newRow("marker 10") << "thread10" << &MarkerShape(10) << 0;
-    QTest::newRow("marker 16") << "thread16" << &MarkerShape(16) << 0;
-    QTest::newRow("disk")      << "Stanok"   << &DiskShape()     << 0;
+    QTest::newRow("cell 1")    << "Shape1"   << &CellShape(1);
+    QTest::newRow("cell 20")   << "Shape20"  << &CellShape(20);
+    QTest::newRow("cell 25")   << "Shape25"  << &CellShape(25);
+    QTest::newRow("cell 63")   << "Shape63"  << &CellShape(63);
+    QTest::newRow("marker 1")  << "thread1"  << &MarkerShape(1);
+    QTest::newRow("marker 10") << "thread10" << &MarkerShape(10);
+    QTest::newRow("marker 16") << "thread16" << &MarkerShape(16);
+    QTest::newRow("disk")      << "Stanok"   << &DiskShape();
     // clang-format on
 }
 
@@ -292,10 +291,9 @@ void TestFormLayout::cellsAndMarkersAreNumberedAsTheirNames()
 {
     QFETCH(QString, name);
     QFETCH(const DesignShape*, entry);
-    QFETCH(int, tag);
     QCOMPARE(entry->name, name);
     FormFixture f;
-    QCOMPARE(f.Find<ShapeWidget>(name)->Tag, tag);
+    QCOMPARE(f.Find<ShapeWidget>(name)->geometry(), entry->box);  // in its parent
 }
 
 QTEST_MAIN(TestFormLayout)

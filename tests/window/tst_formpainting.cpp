@@ -14,7 +14,7 @@ const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 const QColor SkyBlue(166, 202, 240);
 
-QImage Render(MainWindow& form) { return form.Client()->grab().toImage(); }
+QImage Render(MainWindow& form) { return form.centralWidget()->grab().toImage(); }
 
 QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
@@ -23,7 +23,7 @@ class PaintRecorder : public QObject {
 public:
     explicit PaintRecorder(MainWindow& form) : form_(form)
     {
-        for (QWidget* widget : form.Client()->findChildren<QWidget*>())
+        for (QWidget* widget : form.centralWidget()->findChildren<QWidget*>())
             widget->installEventFilter(this);
     }
     QRegion painted;
@@ -35,7 +35,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             auto* widget = static_cast<QWidget*>(watched);
             const QRegion region = static_cast<QPaintEvent*>(event)->region();
-            painted += region.translated(widget->mapTo(form_.Client(), QPoint(0, 0)));
+            painted += region.translated(widget->mapTo(form_.centralWidget(), QPoint(0, 0)));
             widgets << widget->objectName();
         }
         return false;
@@ -161,7 +161,7 @@ void TestFormPainting::changedThreadRepaintsOnlyItsShapes()
 
     QRegion changedBoxes;
     for (ShapeWidget* shape : {f.Marker(4), f.Cell(7), f.Cell(31), f.Cell(47)}) {
-        changedBoxes += QRect(shape->mapTo(f.form.Client(), QPoint(0, 0)), shape->size());
+        changedBoxes += QRect(shape->mapTo(f.form.centralWidget(), QPoint(0, 0)), shape->size());
         QVERIFY(recorder.widgets.contains(shape->objectName()));
     }
     QCOMPARE(recorder.painted - changedBoxes, QRegion());
@@ -209,7 +209,7 @@ void TestFormPainting::repaintingControlsLeavesTheWindowAsItWas()
 
     // Each repaints what lies behind it too: the panels and the disk.
     PaintRecorder recorder(f.form);
-    const QList<ShapeWidget*> shapes = f.form.Client()->findChildren<ShapeWidget*>();
+    const QList<ShapeWidget*> shapes = f.form.centralWidget()->findChildren<ShapeWidget*>();
     for (ShapeWidget* shape : shapes)
         shape->update();
     const auto everyShapeRepainted = [&] {

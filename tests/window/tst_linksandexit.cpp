@@ -18,7 +18,7 @@ using Gesture = std::function<void(QWindow*, QPoint inside, QPoint outside)>;
 
 QPoint CentreOf(const FormFixture& f, const QWidget* control)
 {
-    return f.WindowPoint(control->mapTo(f.form.Client(), control->rect().center()));
+    return f.WindowPoint(control->mapTo(f.form.centralWidget(), control->rect().center()));
 }
 
 Use ChooseMenuItem(const QString& name)
@@ -118,7 +118,7 @@ void TestLinksAndExit::onlyALeftClickInsideOpens()
     FormFixture f;
     for (QWidget* link : {f.Find("Label1"), f.Find("Image1")}) {
         f.platform.openedPages.clear();
-        const QPoint outside = f.WindowPoint(link->mapTo(f.form.Client(), QPoint(-3, -3)));
+        const QPoint outside = f.WindowPoint(link->mapTo(f.form.centralWidget(), QPoint(-3, -3)));
         gesture(f.form.windowHandle(), CentreOf(f, link), outside);
         QCOMPARE(f.platform.openedPages.size(), opened);
     }
@@ -145,14 +145,14 @@ void TestLinksAndExit::linkLabelsTurnBlueUnderThePointer()
     // The pointer comes into the new window from elsewhere.
     QTest::mouseMove(window, outside - QPoint(5, 5));
     QTest::mouseMove(window, outside);
-    QCOMPARE(label->FontColor(), clWindowText);
+    QVERIFY(TextPaintedIn(label, clWindowText) && !TextPaintedIn(label, clBlue));
     QTest::mouseMove(window, inside);
-    QTRY_COMPARE(label->FontColor(), clBlue);
+    QTRY_VERIFY(TextPaintedIn(label, clBlue) && !TextPaintedIn(label, clWindowText));
     QTest::mouseClick(window, Qt::LeftButton, {}, inside);
-    QCOMPARE(label->FontColor(), clBlue);
+    QVERIFY(TextPaintedIn(label, clBlue));
     QTest::mouseMove(window, outside);
-    QTRY_COMPARE(label->FontColor(), clWindowText);
-    QCOMPARE(f.Find<TextLabel>("Label3")->FontColor(), clWindowText);  // the others never change
+    QTRY_VERIFY(TextPaintedIn(label, clWindowText) && !TextPaintedIn(label, clBlue));
+    QVERIFY(TextPaintedIn(f.Find("Label3"), clWindowText));  // the others never change
 }
 
 void TestLinksAndExit::linkControlsShowTheHandPointer()

@@ -103,7 +103,7 @@ void TestPresses::eachCellRecoloursItsOwnThread()
     for (int n = 1; n <= CellCount; ++n) {
         const TColor colour = TColor(0x010203 * n);
         f.form.State().SetCurrentColor(colour);
-        const QPoint middle = f.Cell(n)->mapTo(f.form.Client(), f.Cell(n)->rect().center());
+        const QPoint middle = f.Cell(n)->mapTo(f.form.centralWidget(), f.Cell(n)->rect().center());
         QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, f.WindowPoint(middle));
         QVERIFY2(OnlyThreadHas(f.form.State(), ThreadMap[n], colour),
                  qPrintable(f.Cell(n)->objectName()));
@@ -211,12 +211,12 @@ void TestPresses::colourDialogSetsTheCurrentColourOnlyWhenConfirmed()
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);  // cancelled
     QCOMPARE(f.platform.colorOffered, clBlack);
     QCOMPARE(f.form.State().CurrentColor(), -16777188);
-    QCOMPARE(f.Find<ShapeWidget>("ActiveColor")->BrushColor(), -16777188);
+    QCOMPARE(PaintedColour(f.Find("ActiveColor")), ScreenColor(-16777188));
 
     f.platform.colorAnswer = clBlack;
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
     QCOMPARE(f.form.State().CurrentColor(), clBlack);
-    QCOMPARE(f.Find<ShapeWidget>("ActiveColor")->BrushColor(), clBlack);
+    QCOMPARE(PaintedColour(f.Find("ActiveColor")), ScreenColor(clBlack));
 
     f.platform.colorAnswer = Red;
     QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);

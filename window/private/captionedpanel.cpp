@@ -31,6 +31,7 @@ CaptionedPanel::CaptionedPanel(const QString& caption, QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(caption);  // for screen readers, as the caption is painted
 }
 
 QRect CaptionedPanel::CaptionRect() const

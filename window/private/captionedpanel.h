@@ -13,7 +13,6 @@ class CaptionedPanel : public QWidget {
 public:
     CaptionedPanel(const QString& caption, QWidget* parent);
 
-    QString Caption() const { return caption_; }
     // Where the caption is drawn, in the panel's coordinates.
     QRect CaptionRect() const;
 

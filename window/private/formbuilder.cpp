@@ -4,7 +4,6 @@
 #include "captionedpanel.h"
 #include "formcontrols.h"
 #include "pixelartpicture.h"
-#include "separatorrule.h"
 #include "shapewidget.h"
 #include "textlabel.h"
 
@@ -20,7 +19,6 @@ ShapeWidget* CreateShape(const ControlDef& def, QWidget* parent, BuiltForm& buil
     auto* shape = new ShapeWidget(def.shape, parent);
     shape->SetBrushColor(def.brush);
     shape->SetBrushStyle(def.brushStyle);
-    shape->Tag = def.tag;
     shape->setGeometry(def.box);
     if (def.role == ControlRole::Cell)
         built.cells.at(def.number) = shape;
@@ -90,7 +88,6 @@ void CreateMenu(BuiltForm& built, QWidget* window)
     built.menuBar = new QMenuBar(window);
     QMenu* menu = built.menuBar->addMenu(MenuTitle);
     menu->setObjectName(MenuName);
-    menu->setSeparatorsCollapsible(false);  // our own rule below decides
     for (const MenuItemDef& item : MenuItems()) {
         QAction* action = item.caption == "-" ? menu->addSeparator()
                                               : menu->addAction(item.caption);
@@ -98,8 +95,6 @@ void CreateMenu(BuiltForm& built, QWidget* window)
         if (!std::holds_alternative<std::monostate>(item.action))
             built.menuItems.push_back({action, item.action});
     }
-    // Once: no item of the menu is ever hidden or shown again.
-    HideRedundantSeparators(*menu);
 }
 
 }  // namespace

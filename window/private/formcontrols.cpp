@@ -30,7 +30,6 @@ ControlDef Marker(const DesignShape& marker)
             .number = marker.number};
 }
 
-// A cell's Tag holds its thread.
 ControlDef Cell(const DesignShape& cell)
 {
     return {.name = cell.name,
@@ -38,7 +37,6 @@ ControlDef Cell(const DesignShape& cell)
             .parent = DiagramPanel,
             .box = cell.box,
             .shape = cell.shape,
-            .tag = ThreadMap[cell.number],
             .role = ControlRole::Cell,
             .number = cell.number};
 }

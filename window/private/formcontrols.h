@@ -38,7 +38,6 @@ struct ControlDef {
     Qt::BrushStyle brushStyle = Qt::SolidPattern;
     std::optional<FontDef> font = std::nullopt;  // none: the parent's
     QString text = {};
-    int tag = 0;  // a cell's Tag: its thread
     ControlRole role = ControlRole::None;
     int number = 0;     // a cell's number (1..63) or a marker's thread (1..16)
     WebLink link = {};  // a link's page

@@ -13,8 +13,6 @@ class PixelArtPicture : public ClickableControl {
 public:
     PixelArtPicture(const QString& picturePath, QWidget* parent);
 
-    const QImage& Picture() const { return picture_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

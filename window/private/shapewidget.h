@@ -14,12 +14,8 @@ class ShapeWidget : public QWidget {
 public:
     ShapeWidget(ShapeKind kind, QWidget* parent);
 
-    TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color);
     void SetBrushStyle(Qt::BrushStyle style) { brushStyle_ = style; }
-
-    // A number the form gives the control; for a cell, its thread.
-    int Tag = 0;
 
 signals:
     void pressed(ShapeWidget* sender);

@@ -13,6 +13,7 @@ TextLabel::TextLabel(QWidget* parent) : ClickableControl(parent)
 void TextLabel::SetCaption(const QString& caption)
 {
     caption_ = caption;
+    setAccessibleName(caption);
     FitToText();
 }
 

@@ -5,18 +5,16 @@
 #include "tcolor.h"
 
 // One line of text with no background, sized to its text and keeping its left
-// edge.
+// edge. Screen readers read the text as the label's accessible name.
 class TextLabel : public ClickableControl {
     Q_OBJECT
 
 public:
     explicit TextLabel(QWidget* parent);
 
-    QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     void SetLabelFont(const QFont& font);
     void SetFontColor(TColor color);
-    TColor FontColor() const { return fontColor_; }
 
 signals:
     void pointerEntered();
