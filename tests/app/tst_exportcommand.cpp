@@ -437,9 +437,10 @@ void TestExportCommand::shortOfMemoryItEndsWithStatusOne()
     QVERIFY2(fontCaches.Files() == cachesBefore, "the font caches were rewritten");
 }
 
-// The sheet in the language of the locale, LC_ALL before LANG, or of --lang
-// over both: read back with pdftotext. An English sheet has no Cyrillic but in
-// the design's own file name.
+// The sheet in the language of the locale, or of --lang over it: read back with
+// pdftotext. An English sheet has no Cyrillic but in the design's own file name.
+// Which locale variable counts is tst_language's table; these rows show that the
+// language reaches the sheet by both ways.
 void TestExportCommand::sheetSpeaksTheLocalesLanguageOrLangs_data()
 {
     // clang-format off
@@ -449,9 +450,6 @@ void TestExportCommand::sheetSpeaksTheLocalesLanguageOrLangs_data()
     QTest::addColumn<bool>("russian");
     QTest::newRow("Russian locale")      << "" << "ru_RU.UTF-8" << QStringList() << true;
     QTest::newRow("C locale")            << "" << "C.UTF-8" << QStringList() << false;
-    QTest::newRow("English locale")      << "" << "en_US.UTF-8" << QStringList() << false;
-    QTest::newRow("no locale")           << "" << "" << QStringList() << false;
-    QTest::newRow("LC_ALL over LANG")    << "C" << "ru_RU.UTF-8" << QStringList() << false;
     QTest::newRow("LC_ALL Russian")      << "ru_RU.UTF-8" << "C.UTF-8" << QStringList() << true;
     QTest::newRow("--lang en in Russia") << "" << "ru_RU.UTF-8" << QStringList{"--lang", "en"} << false;
     QTest::newRow("--lang ru in C")      << "" << "C.UTF-8" << QStringList{"--lang=ru"} << true;

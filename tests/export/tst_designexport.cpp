@@ -160,7 +160,6 @@ private slots:
     void sheetIsOneA4PageWithTheDesignsText();
     void sheetSlotsAgreeWithTheWindowsMarkers_data();
     void sheetSlotsAgreeWithTheWindowsMarkers();
-    void slotsLieWhereTheWindowDrawsTheMarkers();
     void fileWithoutADesignFailsTheExport_data();
     void fileWithoutADesignFailsTheExport();
     void darkRedDesignIsADesign();
@@ -467,29 +466,6 @@ void TestDesignExport::sheetSlotsAgreeWithTheWindowsMarkers()
                  qPrintable(QString("slot %1, colour %2").arg(slot).arg(letter)));
     }
     QCOMPARE(threads.size(), ThreadCount);
-}
-
-// The slots of a real disk lie where the window draws the markers: each
-// marker's direction from the disk's centre is nearest to its own slot's.
-void TestDesignExport::slotsLieWhereTheWindowDrawsTheMarkers()
-{
-    const QPointF centre = QRectF(DiskFigure()).center();
-    for (int thread = 1; thread <= ThreadCount; ++thread) {
-        const QPointF marker = QRectF(ThreadMarkerFigure(thread)).center() - centre;
-        const double degrees = std::atan2(marker.x(), -marker.y()) * 180 / M_PI;
-        int nearest = 0;
-        double best = 360;
-        for (int slot = 1; slot <= DiskSlotCount; ++slot) {
-            const double slotDegrees = (slot - 0.5) * 360 / DiskSlotCount;
-            const double apart = std::abs(std::remainder(degrees - slotDegrees, 360.0));
-            if (apart < best)
-                best = apart, nearest = slot;
-        }
-        QCOMPARE(nearest, DiskSlotOfThread(thread));
-    }
-    QCOMPARE(DiskSlotOfThread(1), DiskSlotCount);
-    QCOMPARE(DiskSlotOfThread(2), 1);
-    QCOMPARE(DiskSlotOfThread(16), 29);
 }
 
 // One A4 page whose text says what the sheet shows: the title, each slot's

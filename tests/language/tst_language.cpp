@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -224,7 +225,13 @@ void TestLanguage::countedWordsTakeTheFormOfTheirCount()
 void TestLanguage::everyTextHasItsRussianWithTheSamePlaceholders()
 {
     const std::vector<Message> messages = ReadTranslations(TranslationsFile);
-    QVERIFY2(messages.size() > 10, qPrintable(TranslationsFile));
+    // The file read is the program's own: it holds the sheet's and the command line's texts.
+    for (const auto& [context, source] :
+         {std::pair{"Sheet", "Thread colours"}, std::pair{"CommandLine", "Unknown option %1."}})
+        QVERIFY2(std::any_of(
+                     messages.begin(), messages.end(),
+                     [&](const Message& m) { return m.context == context && m.source == source; }),
+                 qPrintable(TranslationsFile + ": " + source));
     for (const Message& message : messages) {
         const QString where = message.context + ": " + message.source;
         QVERIFY2(message.type.isEmpty(), qPrintable(message.type + " — " + where));

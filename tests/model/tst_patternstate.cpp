@@ -12,18 +12,6 @@
 
 namespace {
 
-// Every cell and thread colour, to compare whole states.
-std::vector<TColor> Snapshot(const PatternState& state)
-{
-    std::vector<TColor> values;
-    for (int n = 1; n <= CellCount; ++n)
-        values.push_back(state.CellColor(n));
-    for (int t = 1; t <= ThreadCount; ++t)
-        values.push_back(state.ThreadColor(t));
-    values.push_back(state.CurrentColor());
-    return values;
-}
-
 const TColor Red = 0x0000FF;
 const TColor Green = 0x00FF00;
 const TColor Blue = 0xFF0000;
@@ -152,7 +140,7 @@ void TestPatternState::recolorThroughAnyCellOfTheThread()
     byCell.RecolorThreadOfCell(cell, Blue);
     byMarker.RecolorThread(thread, Blue);
 
-    QCOMPARE(Snapshot(byCell), Snapshot(byMarker));
+    QVERIFY(byCell == byMarker);
     QCOMPARE(cellLog.Log(), markerLog.Log());
 }
 
@@ -186,11 +174,11 @@ void TestPatternState::outOfRangeNumbersChangeNothing()
     PatternState state;
     RecordingListener listener;
     state.SetListener(&listener);
-    const auto before = Snapshot(state);
+    const PatternState before = state;
 
     operation(state, number);
 
-    QCOMPARE(Snapshot(state), before);
+    QVERIFY(state == before);
     QVERIFY(listener.changes.empty());
     QCOMPARE(reading(state, number), clBlack);  // reading it is safe too
 }
@@ -219,9 +207,9 @@ void TestPatternState::syncOnANewModelReportsNothing()
     PatternState state;
     RecordingListener listener;
     state.SetListener(&listener);
-    const auto before = Snapshot(state);
+    const PatternState before = state;
     state.SyncMarkersFromCells();
-    QCOMPARE(Snapshot(state), before);
+    QVERIFY(state == before);
     QVERIFY(listener.changes.empty());
 }
 

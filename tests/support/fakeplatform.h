@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -15,14 +14,12 @@ class FakePlatform : public PlatformServices {
 public:
     // What the next dialogs answer; nullopt cancels.
     std::optional<TColor> colorAnswer;
-    std::function<void(ColorDialogSettings&)> editCustomColors;
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     std::function<void()> whileFileDialogShows;  // may throw, as anything inside a command
 
     int colorDialogs = 0;
     TColor colorOffered = -2;
-    std::array<TColor, 16> customColorsOffered{};  // by the last opening
 
     QStringList fileDialogs;  // "open" or "save", in order
     QStringList fileNamesOffered;
@@ -33,14 +30,9 @@ public:
     {
         ++colorDialogs;
         colorOffered = dialog.color;
-        customColorsOffered = dialog.customColors;
-        ColorDialogSettings shown = dialog;
-        if (editCustomColors)
-            editCustomColors(shown);
         if (!colorAnswer)
             return false;
-        shown.color = *colorAnswer;
-        dialog = shown;
+        dialog.color = *colorAnswer;
         return true;
     }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "captionedpanel.h"
+#include "diskslots.h"
 #include "formfixture.h"
 #include "screencolor.h"
 #include "shapewidget.h"
@@ -145,6 +146,10 @@ void TestFormLayout::markersSitInPairsRoundTheDiskAsOnARealOne()
     const auto [least, most] = std::minmax_element(radii.begin(), radii.end());
     QVERIFY2(*most - *least <= 8, qPrintable(QString("%1 to %2").arg(*least).arg(*most)));
     QVERIFY(*least > disk.width() / 2 - 40);
+    // The slots these are, as the sheet numbers them: slot 1 is right of the top mark.
+    QCOMPARE(DiskSlotOfThread(1), 32);
+    QCOMPARE(DiskSlotOfThread(2), 1);
+    QCOMPARE(DiskSlotOfThread(16), 29);
 }
 
 void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge_data()

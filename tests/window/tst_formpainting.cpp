@@ -129,17 +129,22 @@ void TestFormPainting::hatchShowsBetweenTheLettersOfTheSiteName()
 {
     FormFixture f;
     const QImage image = Render(f.form);
+    // Along some row of the label: text, then the hatch, then text again.
     const QRect box = f.Find("Label1")->geometry();
-    int hatch = 0;
-    int text = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
+    bool hatchBetweenLetters = false;
+    for (int y = box.top(); y <= box.bottom() && !hatchBetweenLetters; ++y) {
+        int seen = 0;  // 1: text, 2: text then hatch
+        for (int x = box.left(); x <= box.right() && !hatchBetweenLetters; ++x) {
             const QColor c = Pixel(image, x, y);
-            hatch += c == SkyBlue;
-            text += c == ScreenColor(clWindowText);
+            if (c == ScreenColor(clWindowText)) {
+                hatchBetweenLetters = seen == 2;
+                seen = 1;
+            } else if (c == SkyBlue && seen == 1) {
+                seen = 2;
+            }
         }
-    QVERIFY2(hatch > 100, "no hatch behind the site name");
-    QVERIFY2(text > 100, "no text drawn");
+    }
+    QVERIFY2(hatchBetweenLetters, "no hatch shows between the letters of the site name");
 }
 
 void TestFormPainting::swatchShowsTheInactiveCaptionGradient()

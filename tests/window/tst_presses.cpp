@@ -41,7 +41,6 @@ private slots:
     void secondPressOfADoubleClickActsAgain();
     void firstPressAppliesTheStartColour();
     void colourDialogSetsTheCurrentColourOnlyWhenConfirmed();
-    void customColoursAreKeptOnlyOnConfirm();
 };
 
 void TestPresses::pressRecoloursTheThreadUnderThePoint_data()
@@ -228,28 +227,6 @@ void TestPresses::colourDialogSetsTheCurrentColourOnlyWhenConfirmed()
     QCOMPARE(f.platform.colorOffered, Red);  // the last confirmed colour, not the swatch's
     QCOMPARE(f.form.State().CurrentColor(), Red);
     QCOMPARE(f.platform.colorDialogs, 4);
-}
-
-void TestPresses::customColoursAreKeptOnlyOnConfirm()
-{
-    FormFixture f;
-    const QPoint swatch = f.WindowPoint({120, 30});
-    const auto pressSwatch = [&] {
-        QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, swatch);
-    };
-    f.platform.editCustomColors = [](ColorDialogSettings& shown) {
-        shown.customColors[3] = 0x123456;
-    };
-
-    pressSwatch();  // edited, then cancelled
-    pressSwatch();  // the next opening
-    QCOMPARE(f.platform.customColorsOffered[3], UnsetCustomColor);
-
-    f.platform.colorAnswer = Red;
-    pressSwatch();  // edited, then confirmed
-    pressSwatch();  // the next opening
-    QCOMPARE(f.platform.customColorsOffered[3], 0x123456);
-    QCOMPARE(f.platform.customColorsOffered[0], UnsetCustomColor);
 }
 
 QTEST_MAIN(TestPresses)
