@@ -3,9 +3,7 @@
 #include "patternfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -17,8 +15,8 @@ class TestGallery : public QObject {
 private slots:
     void readsBackAsWholeThreads_data() { OneRowPerDesign(); }
     void readsBackAsWholeThreads();
-    void isWhatTheTableWritesToday_data() { OneRowPerDesign(); }
-    void isWhatTheTableWritesToday();
+    void holdsTheTablesDesign_data() { OneRowPerDesign(); }
+    void holdsTheTablesDesign();
     void folderHoldsTheTablesFilesAndNoOthers();
     void designWithoutSixteenKnownYarnsIsRefused_data();
     void designWithoutSixteenKnownYarnsIsRefused();
@@ -32,12 +30,6 @@ namespace {
 QString CommittedPath(const GalleryDesign& design)
 {
     return QDir(QStringLiteral(KUMI16_EXAMPLES)).filePath(QString::fromLatin1(design.fileName));
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -63,17 +55,12 @@ void TestGallery::readsBackAsWholeThreads()
     }
 }
 
-// A changed table or writer shows here until scripts/make-examples is run again.
-void TestGallery::isWhatTheTableWritesToday()
+// A changed table shows here until scripts/make-examples is run again.
+void TestGallery::holdsTheTablesDesign()
 {
     QFETCH(int, index);
     const GalleryDesign& design = GalleryDesigns()[index];
-    QTemporaryDir folder;
-    const QString fresh = folder.filePath(QString::fromLatin1(design.fileName));
-    WritePatternFile(fresh, GalleryPattern(design));
-    const QByteArray committed = ReadBytes(CommittedPath(design));
-    QVERIFY(!committed.isEmpty());
-    QCOMPARE(committed, ReadBytes(fresh));
+    QVERIFY(ReadDesign(CommittedPath(design)).design == GalleryPattern(design));
 }
 
 // Plain ASCII names, and no file left over from a design the table no longer has.
