@@ -4,6 +4,7 @@
 #include "formfixture.h"
 #include "screencolor.h"
 #include "threadmap.h"
+#include "windowlayout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -50,21 +51,18 @@ void TestDesignPicture::coversTheDiagramAndTheDisk()
     QCOMPARE(DesignPictureArea(), QRect(QPoint(22, 56), QPoint(671, 490)));
     // The parts: the cells (the rightmost column at 187 + 23 in the panel) and the disk.
     QCOMPARE(DesignDiagramArea(), QRect(QPoint(22, 64), QPoint(217, 490)));
-    QCOMPARE(DesignDiskArea(), QRect(253, 56, 419, 412));
+    QCOMPARE(DesignDiskArea(), windowlayout::Box(windowlayout::Layout()["disk"]["box"]));
 }
 
 void TestDesignPicture::figuresComeFromTheWindowsTables_data()
 {
-    // clang-format off
+    using namespace windowlayout;
     QTest::addColumn<QRect>("figure");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("disk") << DiskFigure() << QRect(256, 56, 412, 412);
+    QTest::newRow("disk") << DiskFigure() << Box(Layout()["disk"]["figure"]);
     // Squares centred in 44-pixel boxes; the odd pixel of surplus goes right.
-    QTest::newRow("thread 1, top left") << ThreadMarkerFigure(1) << QRect(427, 63, 23, 23);
-    QTest::newRow("thread 2, top right") << ThreadMarkerFigure(2) << QRect(462, 63, 23, 23);
-    QTest::newRow("thread 9, bottom right") << ThreadMarkerFigure(9) << QRect(463, 438, 22, 22);
-    QTest::newRow("thread 13, left lower") << ThreadMarkerFigure(13) << QRect(263, 262, 23, 23);
-    // clang-format on
+    for (int t = 1; t <= ThreadCount; ++t)
+        QTest::addRow("thread %d", t) << ThreadMarkerFigure(t) << MarkerSquare(t);
 }
 
 void TestDesignPicture::figuresComeFromTheWindowsTables()

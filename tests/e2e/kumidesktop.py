@@ -26,12 +26,11 @@ import subprocess
 import tempfile
 import time
 
+from kumilayout import MENU_ITEMS  # the drop-down of the one menu, the separators left out
+
 CAPTION = "Составление узора кумихимо из 16 ниток"
 CLIENT_WIDTH = 683
 CLIENT_HEIGHT = 528
-
-# The drop-down of the one menu, the separators left out.
-MENU_ITEMS = ("Открыть", "Сохранить", "Сохранить как...", "Как плести?", "Видеоурок", "Выход")
 
 # Bounds on the waits. A wait polls for what it waits for and ends the moment it is there;
 # its bound only ends a wait for something that is not coming, and so may be generous: with

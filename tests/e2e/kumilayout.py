@@ -1,8 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""Where things are in Kumi16's window and which colours they show, written down here
-on their own (not read from the program) so that the tests compare the program with
-an independent account. Coordinates are client-area pixels; a box is (x, y, width,
-height) and covers x <= X < x + width, y <= Y < y + height."""
+"""Where things are in Kumi16's window and which colours they show, written down on their
+own (not read from the program) so that the tests compare the program with an independent
+account: the places from tests/support/windowlayout.json, which the Qt Test programs read
+too. Coordinates are client-area pixels; a box is (x, y, width, height) and covers
+x <= X < x + width, y <= Y < y + height."""
+
+import json
+import os
 
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
@@ -15,22 +19,13 @@ TCOLOR_WHITE = 16777215
 TCOLOR_RED = 255
 TCOLOR_INITIAL_CURRENT = -16777188
 
+# The window's layout, as tests/support/windowlayout.json writes it down for every test.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                       "windowlayout.json"), encoding="utf-8") as _file:
+    _LAYOUT = json.load(_file)
+
 # Thread of each cell, cells 1..63 row by row (rows of 5 and 4 cells in turn).
-THREAD_OF_CELL = (None,
-                  7, 5, 3, 1, 16,
-                  6, 4, 2, 7,
-                  13, 11, 9, 8, 6,
-                  12, 10, 15, 13,
-                  3, 1, 16, 14, 12,
-                  2, 7, 5, 3,
-                  9, 8, 6, 4, 2,
-                  15, 13, 11, 9,
-                  16, 14, 12, 10, 15,
-                  5, 3, 1, 16,
-                  6, 4, 2, 7, 5,
-                  11, 9, 8, 6,
-                  12, 10, 15, 13, 11,
-                  1, 16, 14, 12)
+THREAD_OF_CELL = (None, *_LAYOUT["threadOfCell"])
 CELLS = range(1, 64)
 THREADS = range(1, 17)
 
@@ -39,20 +34,13 @@ def cells_of(thread):
     return [n for n in CELLS if THREAD_OF_CELL[n] == thread]
 
 
-# The braid diagram lies in a panel at (8, 48).
-_PANEL = (8, 48)
-_ROWS = ((16, 58), (45, 58), (73, 57), (102, 57), (129, 57), (158, 58), (185, 58),
-         (215, 58), (242, 58), (272, 57), (299, 57), (328, 58), (355, 58), (385, 58))
-_COLUMNS_OF_5 = ((14, 23), (58, 22), (101, 22), (144, 23), (187, 23))
-_COLUMNS_OF_4 = ((36, 23), (79, 23), (122, 23), (166, 22))
-
-
 def _cell_boxes():
+    panel_x, panel_y = _LAYOUT["cellPanel"]
     boxes = {}
     n = 1
-    for row, (top, height) in enumerate(_ROWS):
-        for left, width in (_COLUMNS_OF_5 if row % 2 == 0 else _COLUMNS_OF_4):
-            boxes[n] = (_PANEL[0] + left, _PANEL[1] + top, width, height)
+    for row, (top, height) in enumerate(_LAYOUT["cellRows"]):
+        for left, width in _LAYOUT["columnsOfFive" if row % 2 == 0 else "columnsOfFour"]:
+            boxes[n] = (panel_x + left, panel_y + top, width, height)
             n += 1
     return boxes
 
@@ -60,20 +48,17 @@ def _cell_boxes():
 CELL_BOX = _cell_boxes()
 
 # Each marker draws a rounded square (left, top, side) centred in a 44-pixel-wide box.
-MARKER_SQUARE = {
-    1: (427, 63, 23), 2: (462, 63, 23), 3: (572, 107, 22), 4: (593, 135, 22),
-    5: (638, 234, 23), 6: (638, 262, 23), 7: (593, 367, 22), 8: (572, 395, 22),
-    9: (463, 438, 22), 10: (428, 438, 22), 11: (327, 395, 22), 12: (306, 367, 22),
-    13: (263, 262, 23), 14: (263, 234, 23), 15: (306, 135, 22), 16: (327, 107, 22),
-}
+MARKER_SQUARE = {t: tuple(square) for t, square in enumerate(_LAYOUT["markerSquares"], 1)}
 
-SWATCH_BOX = (22, 20, 196, 22)
-SITE_LABEL_AT = (348, 244)       # Label1, the site name across the disk
-FORUM_LABEL_AT = (497, 498)      # Label5, the forum address
-BANNER_BOX = (583, 61, 88, 31)   # Image1
-DISK_BOX = (253, 56, 419, 412)
-DISK_CENTRE = (462, 262)
-DISK_RADIUS = 206
+SWATCH_BOX = tuple(_LAYOUT["swatch"])
+SITE_LABEL_AT = tuple(_LAYOUT["labels"]["Label1"]["at"])   # the site name across the disk
+FORUM_LABEL_AT = tuple(_LAYOUT["labels"]["Label5"]["at"])  # the forum address
+BANNER_BOX = tuple(_LAYOUT["banner"])                      # Image1
+DISK_BOX = tuple(_LAYOUT["disk"]["box"])
+DISK_CENTRE = tuple(_LAYOUT["disk"]["centre"])
+DISK_RADIUS = _LAYOUT["disk"]["radius"]
+# The commands of the menu "Кумихимо", in order.
+MENU_ITEMS = tuple(item for item in _LAYOUT["menu"]["items"] if item != "-")
 
 
 def centre(box):

@@ -5,6 +5,7 @@
 #include "screencolor.h"
 #include "shapewidget.h"
 #include "textlabel.h"
+#include "windowlayout.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -60,27 +61,19 @@ void TestFormLayout::everyBoxIsWhereTheFormPutsIt_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("box");  // in window (client-area) coordinates
 
-    // clang-format off
-    const QList<QPair<QString, QRect>> boxes = {
-        {"Stanok",   {253, 56, 419, 412}},
-        {"Image1",      {583, 61, 88, 31}},
-        {"GroupBox1",   {8, 48, 221, 473}},  {"GroupBox2", {8, 2, 221, 47}},
-        {"GroupBox3",   {235, 470, 437, 51}}, {"GroupBox5", {235, 2, 437, 47}},
-        {"ActiveColor", {22, 20, 196, 22}},
-        // Cells, worked out by hand from the diagram's rows and columns plus
-        // GroupBox1's corner (8, 48): the first and last cell of the first and
-        // last row of 5 and of 4, a cell 57 high of each kind, and Shape7, the
-        // worked example whose box starts at (87, 93).
-        {"Shape1",  {22, 64, 23, 58}},   {"Shape5",  {195, 64, 23, 58}},
-        {"Shape6",  {44, 93, 23, 58}},   {"Shape7",  {87, 93, 23, 58}},
-        {"Shape9",  {174, 93, 22, 58}},  {"Shape10", {22, 121, 23, 57}},
-        {"Shape18", {174, 150, 22, 57}}, {"Shape55", {22, 403, 23, 58}},
-        {"Shape59", {195, 403, 23, 58}}, {"Shape60", {44, 433, 23, 58}},
-        {"Shape63", {174, 433, 22, 58}},
-    };
-    // clang-format on
-    for (const auto& [name, box] : boxes)
+    using namespace windowlayout;
+    const auto row = [](const QString& name, const QRect& box) {
         QTest::newRow(qPrintable(name)) << name << box;
+    };
+    row("Stanok", Box(Layout()["disk"]["box"]));
+    row("Image1", Box(Layout()["banner"]));
+    row("ActiveColor", Box(Layout()["swatch"]));
+    const QJsonObject panels = Layout()["panels"].toObject();
+    for (auto panel = panels.begin(); panel != panels.end(); ++panel)
+        row(panel.key(), Box(panel.value()));
+    // Each cell, from the diagram's rows and columns, worked out by hand.
+    for (int n = 1; n <= CellCount; ++n)
+        row(QString("Shape%1").arg(n), CellBox(n));
 }
 
 void TestFormLayout::everyBoxIsWhereTheFormPutsIt()
@@ -154,20 +147,14 @@ void TestFormLayout::markersSitInPairsRoundTheDiskAsOnARealOne()
 
 void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge_data()
 {
-    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Label1") << "Label1" << QPoint(348, 244) << QString();
-    QTest::newRow("Label6") << "Label6" << QPoint(437, 92) << "Старт";
-    QTest::newRow("Label7") << "Label7" << QPoint(576, 48) << "Рекомендуем магазин";
-    QTest::newRow("Label2") << "Label2" << QPoint(369, 481) << QString();
-    QTest::newRow("Label3") << "Label3" << QPoint(246, 498)
-                            << "Приходите к нам, а так же на наш форум ";
-    QTest::newRow("Label5") << "Label5" << QPoint(497, 498) << QString();
-    QTest::newRow("Label4") << "Label4" << QPoint(246, 20)
-                            << "<<< - Выбираете цвет слева и кликаете на ячейки.";
-    // clang-format on
+    QTest::addColumn<QString>("text");  // empty: the product's settings give it
+    const QJsonObject labels = windowlayout::Layout()["labels"].toObject();
+    for (auto label = labels.begin(); label != labels.end(); ++label)
+        QTest::newRow(qPrintable(label.key()))
+            << label.key() << windowlayout::Point(label.value().toObject()["at"])
+            << label.value().toObject()["text"].toString();
 }
 
 void TestFormLayout::labelsFitTheirTextAndKeepTheirLeftEdge()
@@ -218,12 +205,7 @@ void TestFormLayout::laterControlsLieOnTop()
         if (auto* widget = qobject_cast<QWidget*>(child))
             order << widget->objectName();
     }
-    const QStringList expected = {"Stanok",   "thread1",   "thread2",   "thread10",  "thread9",
-                                  "thread14", "thread13",  "thread5",   "thread6",   "thread16",
-                                  "thread15", "thread3",   "thread4",   "thread11",  "thread12",
-                                  "thread8",  "thread7",   "Label1",    "Label6",    "Image1",
-                                  "Label7",   "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5"};
-    QCOMPARE(order, expected);
+    QCOMPARE(order, windowlayout::Strings(windowlayout::Layout()["creationOrder"]));
 
     QStringList cells;
     for (QObject* child : f.Find("GroupBox1")->children()) {
@@ -261,7 +243,8 @@ void TestFormLayout::menuShowsSixCommandsAndTwoSeparators()
     FormFixture f;
     QCOMPARE(f.form.menuBar()->actions().size(), 1);
     auto* menu = f.Find<QMenu>("N1");
-    QCOMPARE(menu->title(), QString("Кумихимо"));
+    const QJsonObject written = windowlayout::Layout()["menu"].toObject();
+    QCOMPARE(menu->title(), written["title"].toString());
 
     QStringList shown;
     for (QAction* item : menu->actions()) {
@@ -270,8 +253,7 @@ void TestFormLayout::menuShowsSixCommandsAndTwoSeparators()
         if (!menu->actionGeometry(item).isEmpty())
             shown << (item->isSeparator() ? QString("-") : item->text());
     }
-    QCOMPARE(shown, (QStringList{"Открыть", "Сохранить", "Сохранить как...", "-", "Как плести?",
-                                 "Видеоурок", "-", "Выход"}));
+    QCOMPARE(shown, windowlayout::Strings(written["items"]));
 }
 
 // The window, the exports and the tests find cells and markers by the numbers in
