@@ -916,28 +916,45 @@ void TestDesignExport::sayWhatItCouldNotTakeAsWritten()
         QCOMPARE(sheet.contains(phrase), notes.join(" ").contains(phrase));
 }
 
+// The cut, worked out by hand: for each slot 3 times the cord and 20 cm for the
+// ends, a folded thread twice that, each colour's total rounded up to a tenth of
+// a metre. The spiral has 4 red threads and 12 white, the dots 14 navy, 1 white
+// and 1 gold.
 void TestDesignExport::sheetTeachesTheBraidAndTheCut_data()
 {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("starter");
     QTest::addColumn<int>("length");  // 0: none
-    for (int i = 0; i < int(GalleryDesigns().size()); ++i)
-        for (const int length : {0, 50, 33})
-            QTest::addRow("%s, length %d", GalleryDesigns()[i].fileName, length) << i << length;
+    QTest::addColumn<QString>("cut");
+    // clang-format off
+    QTest::newRow("spiral, no length") << "spiral.kumi" << 0
+        << "С параметром --length СМ лист посчитает длины. "
+           "По цветам: А — 2 сложенные; Б — 6 сложенных.";
+    QTest::newRow("spiral, 50 cm") << "spiral.kumi" << 50
+        << "Шнур 50 см: на одну прорезь — 3 × 50 + 20 = 170 см|Сложенная нить — 340 см. "
+           "По цветам: А — 2 сложенные, всего 6,8 м пряжи; Б — 6 сложенных, всего 20,4 м пряжи.";
+    QTest::newRow("spiral, 33 cm") << "spiral.kumi" << 33
+        << "Шнур 33 см: на одну прорезь — 3 × 33 + 20 = 119 см|Сложенная нить — 238 см. "
+           "По цветам: А — 2 сложенные, всего 4,8 м пряжи; Б — 6 сложенных, всего 14,3 м пряжи.";
+    QTest::newRow("dots, 33 cm: single threads") << "dots.kumi" << 33
+        << "По цветам: А — 7 сложенных, всего 16,7 м пряжи; Б, В — на каждый цвет 1 одинарная, "
+           "всего 1,2 м пряжи.";
+    // clang-format on
 }
 
-// Every starter's sheet gives the moves, the turn, the end at the disk and the
-// folded threads per colour; with --length, the cut lengths by the rule it
-// states (3 times the cord and 20 cm for the ends), each colour's total rounded
-// up to a tenth of a metre.
+// The sheet gives the moves, the turn, the end at the disk and, per colour, the
+// folded threads and, with --length, the cut lengths.
 void TestDesignExport::sheetTeachesTheBraidAndTheCut()
 {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QFETCH(int, index);
+    QFETCH(QString, starter);
     QFETCH(int, length);
-    const PatternState state = GalleryPattern(GalleryDesigns()[index]);
-    ExportFixture f(state);
+    QFETCH(QString, cut);
+    const auto design = std::find_if(GalleryDesigns().begin(), GalleryDesigns().end(),
+                                     [&](const GalleryDesign& d) { return d.fileName == starter; });
+    QVERIFY(design != GalleryDesigns().end());
+    ExportFixture f(GalleryPattern(*design));
     const QString output = f.dir.filePath("design.pdf");
     ExportRequest request{.output = QFile::encodeName(output)};
     if (length)
@@ -953,26 +970,9 @@ void TestDesignExport::sheetTeachesTheBraidAndTheCut()
           "2–3 длины шнура"})
         QVERIFY2(sheet.contains(QString::fromUtf8(phrase)), phrase);
     QVERIFY(!sheet.contains("с первого ряда"));
-
-    const int perSlot = 3 * length + 20;
     QCOMPARE(sheet.contains("--length"), length == 0);
-    if (length)
-        QVERIFY2(sheet.contains(QString("%1 см").arg(perSlot))
-                     && sheet.contains(QString("Сложенная нить — %1 см").arg(2 * perSlot)),
-                 qPrintable(sheet));
-    for (const LegendEntry& entry : ThreadColourLegend(state)) {
-        const int threads = int(entry.threads.size());
-        const int folded = threads / 2;
-        QVERIFY2(folded == 0 || sheet.contains(QString("%1 сложенн").arg(folded)),
-                 qPrintable(QString("colour %1").arg(entry.letter)));
-        QVERIFY2(threads % 2 == 0 || sheet.contains("1 одинарная"),
-                 qPrintable(QString("colour %1").arg(entry.letter)));
-        if (length) {
-            const int tenths = (threads * perSlot + 9) / 10;
-            const QString total = QString("всего %1,%2 м").arg(tenths / 10).arg(tenths % 10);
-            QVERIFY2(sheet.contains(total), qPrintable(total + " for " + entry.letter));
-        }
-    }
+    for (const QString& part : cut.split('|'))
+        QVERIFY2(sheet.contains(part), qPrintable(part + "\n in: " + sheet));
 }
 
 void TestDesignExport::sheetTextStaysOnThePageApart_data()

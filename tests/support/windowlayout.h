@@ -18,8 +18,8 @@ inline const QJsonObject& Layout()
 {
     static const QJsonObject layout = [] {
         QFile file(QStringLiteral(KUMI16_WINDOW_LAYOUT));
-        const QJsonDocument document = QJsonDocument::fromJson(
-            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        const QJsonDocument document =
+            QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
         if (!document.isObject())
             qFatal("%s is not a JSON object", KUMI16_WINDOW_LAYOUT);
         return document.object();
