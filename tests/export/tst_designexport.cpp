@@ -1030,13 +1030,13 @@ void TestDesignExport::sheetTextStaysOnThePageApart()
     for (const PageWord& word : ReadPdfText(pdftotext, output).words)
         if (word.text.size() > 1)
             words << word;
-    QVERIFY(words.size() > 100);
+    const auto isFoot = [](const PageWord& w) { return w.text == "Kumi16"; };
+    QVERIFY2(std::any_of(words.begin(), words.end(), isFoot), "no program name at the foot");
     const QRectF page(Sheet::Margin - 0.5, Sheet::Margin - 0.5, Sheet::Right - Sheet::Margin + 1,
                       Sheet::FootBaseline);
     for (const PageWord& word : words)
         QVERIFY2(page.contains(word.box), qPrintable(word.text));
-    const PageWord foot = *std::find_if(words.begin(), words.end(),
-                                        [](const PageWord& w) { return w.text == "Kumi16"; });
+    const PageWord foot = *std::find_if(words.begin(), words.end(), isFoot);
     for (const PageWord& word : words) {
         if (word.centre.y() < foot.centre.y() - 0.5)
             QVERIFY2(word.box.bottom() < foot.box.top(), qPrintable(word.text));

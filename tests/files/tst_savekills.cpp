@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
@@ -170,6 +171,14 @@ std::optional<std::vector<SystemCall>> SystemCallsOfTheSave(const KillScene& sce
             leftOut << call.name;
     }
     return calls;
+}
+
+// Whether the traced calls sync a file: every save and export syncs what it wrote.
+bool SyncsAFile(const std::vector<SystemCall>& calls)
+{
+    return std::any_of(calls.begin(), calls.end(), [](const SystemCall& call) {
+        return call.name == "fdatasync" || call.name == "fsync";
+    });
 }
 
 bool IsLeftCopy(const QString& name)
@@ -364,7 +373,7 @@ void TestSaveKills::killAfterEverySystemCall()
     const std::optional<std::vector<SystemCall>> calls = SystemCallsOfTheSave(scene, leftOut);
     if (!calls)
         QSKIP("strace cannot trace here (ptrace is not allowed)");
-    QVERIFY2(calls->size() > 10, "the save was not traced after it said it was ready");
+    QVERIFY2(SyncsAFile(*calls), "the save was not traced after it said it was ready");
 
     // Two kills at a time, one for each core; each has a folder of its own.
     constexpr std::size_t AtOnce = 2;
@@ -474,7 +483,7 @@ void TestSaveKills::powerCutAtAnySystemCallLeavesNoHiddenCopy()
     QStringList leftOut;
     const std::optional<std::vector<SystemCall>> calls =
         SystemCallsOfTheSave(scene, leftOut, mounted);
-    QVERIFY2(calls && calls->size() > 10, "the save was not traced after it said it was ready");
+    QVERIFY2(calls && SyncsAFile(*calls), "the save was not traced after it said it was ready");
 
     int point = 0;
     for (const SystemCall& call : *calls) {
