@@ -13,6 +13,7 @@ Usage: check_thumbnailer.py CMAKE BUILD_DIR
 
 import configparser
 import ctypes
+import json
 import os
 import random
 import resource
@@ -46,10 +47,11 @@ FONT_CONFIG = """<?xml version="1.0"?>
 </fontconfig>
 """
 
-# Thread of each cell, cells 1..63, as the braid diagram has them.
-THREAD_OF_CELL = (None, 7, 5, 3, 1, 16, 6, 4, 2, 7, 13, 11, 9, 8, 6, 12, 10, 15, 13, 3, 1, 16,
-                  14, 12, 2, 7, 5, 3, 9, 8, 6, 4, 2, 15, 13, 11, 9, 16, 14, 12, 10, 15, 5, 3, 1,
-                  16, 6, 4, 2, 7, 5, 11, 9, 8, 6, 12, 10, 15, 13, 11, 1, 16, 14, 12)
+# Thread of each cell, cells 1..63, as the braid diagram has them (the tests' account of
+# the window's layout).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                       "windowlayout.json"), encoding="utf-8") as _layout:
+    THREAD_OF_CELL = (None, *json.load(_layout)["threadOfCell"])
 
 
 def rgb(t):
