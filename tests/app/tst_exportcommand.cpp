@@ -543,8 +543,7 @@ void TestExportCommand::namesReachTheTerminalQuoted_data()
         << "kumi16: Unknown option '--'$'\\033''[2J'$'\\n''kumi16: x'.\nTry 'kumi16 --help'.\n";
     QTest::newRow("OUT of a catalogue design")
         << R"(exec "$0" --catalogue-design 5 $'no\n/\e[2J.kumi')" << 1
-        << "kumi16: cannot write 'no'$'\\n''/'$'\\033''[2J.kumi': the design file could not be "
-           "written\n";
+        << "kumi16: cannot write 'no'$'\\n''/'$'\\033''[2J.kumi': No such file or directory\n";
     // clang-format on
 }
 

@@ -4,32 +4,37 @@
 // OUT. Only a new file or a regular file is written (the catalogue's design
 // only over a design), nothing is written into a device, a FIFO or a socket,
 // and a folder that takes no file is refused before anything is drawn.
+//
+// Drawing shows from outside the program: the first text it draws makes
+// fontconfig read its configuration, which here is a FIFO (FONTCONFIG_FILE).
+// A program that opens it waits there until the test lets it go; so a refusal
+// that comes before any drawing ends the program without it, and one that came
+// only after the drawing is caught at the drawing's first text, whatever the
+// time either takes.
 #include "asuser.h"
 #include "bytefixtures.h"
 #include "patternfile.h"
 #include "scratchfolder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
-// The processor time a refusal may take: far more than refusing takes (a
-// twentieth of a second, a few times that with the sanitizers), far less
-// than drawing the catalogue (over five seconds), so that a refusal that came
-// only after the drawing ends in a drawing broken down by SIGXCPU instead.
-constexpr rlim_t RefusalSeconds = 2;
-// For a file that is written: as much as any export might take.
-constexpr rlim_t WritingSeconds = 60;
+// Bounds on waits for a run, which end only a run that hangs: a whole export
+// takes a few seconds under the sanitizers on busy cores.
+constexpr int RunBoundMs = 120'000;
+constexpr int PollMs = 20;  // how often a run is looked at while it goes on
 
 const QByteArray Notes = "Notes of mine, not a design.\n";
 const QByteArray Png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0", 26);
@@ -38,18 +43,36 @@ const QByteArray Png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\
 // program (relative to the folder, or absolute).
 using OutMaker = std::function<QString(const QString& folder)>;
 
-// What must be true of OUT afterwards.
-enum class After { Written, DesignWritten, Unchanged };
+// What must be true of OUT afterwards. Drawn: the program began to draw, and
+// was ended there, before it wrote anything.
+enum class After { Written, DesignWritten, Unchanged, Drawn };
 
 struct Run {
-    int status = -1;
+    int status = -1;  // -1: ended by a signal
     QByteArray errors;
+    bool drew = false;  // opened the font configuration at 'drawingMark'
 };
 
+// The FIFO a program opens when it begins to draw text, made in 'folder'.
+QString DrawingMark(const QString& folder)
+{
+    const QString mark = folder + "/fonts.conf";
+    return ::mkfifo(QFile::encodeName(mark).constData(), 0644) == 0 ? mark : QString();
+}
+
+// A descriptor to write into 'fifo' while a program has it open to read, or -1
+// while none has. Held open, it keeps that program waiting for the rest.
+int WriterWhileRead(const QString& fifo)
+{
+    return ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
 // kumi16 with these arguments in 'folder', with no display and English
-// messages, as 'saver' where given, with a limit on its processor time.
+// messages, as 'saver' where given. With a 'drawingMark', the run ends either
+// by itself, drawing nothing, or where it begins to draw: then the test ends it
+// (SIGTERM, which also ends the process it draws in).
 Run RunKumi16(const QStringList& arguments, const QString& folder, const Identities* saver,
-              rlim_t processorSeconds)
+              const QString& drawingMark)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -57,21 +80,38 @@ Run RunKumi16(const QStringList& arguments, const QString& folder, const Identit
     environment.insert("XDG_RUNTIME_DIR", folder);
     environment.insert("HOME", folder);
     environment.insert("LC_ALL", "C.UTF-8");
+    if (!drawingMark.isEmpty())
+        environment.insert("FONTCONFIG_FILE", drawingMark);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.setChildProcessModifier([saver, processorSeconds] {
-        const rlimit processor{processorSeconds, processorSeconds + 2};
-        const bool ready =
-            ::setrlimit(RLIMIT_CPU, &processor) == 0
-            && (!saver || (saver->saver == ::geteuid() ? DropCapabilities() : TakeIds(*saver)));
-        if (!ready)
+    process.setChildProcessModifier([saver] {
+        if (saver && !(saver->saver == ::geteuid() ? DropCapabilities() : TakeIds(*saver)))
             ::_exit(125);
     });
     process.start(KUMI16_PROGRAM, arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError()};
+    Run run;
+    int writer = -1;
+    QDeadlineTimer bound(RunBoundMs);
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(PollMs)
+           && !bound.hasExpired()) {
+        if (!drawingMark.isEmpty() && (writer = WriterWhileRead(drawingMark)) >= 0) {
+            run.drew = true;
+            process.terminate();
+            break;
+        }
+    }
+    // Ended by the test where it drew; still running after the bound, it hangs.
+    if (process.state() != QProcess::NotRunning
+        && !(run.drew && process.waitForFinished(RunBoundMs))) {
+        process.kill();
+        process.waitForFinished(RunBoundMs);
+    }
+    if (writer >= 0)
+        ::close(writer);
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = process.readAllStandardError();
+    return run;
 }
 
 // What stands at a path, to compare before and after: its kind, and the bytes
@@ -178,6 +218,8 @@ void TestOutputKinds::outputReplacesOnlyWhatItMay_data()
         QTest::newRow(name) << command << out << asSaver << rootOnly << status << says << after;
     };
     // clang-format off
+    row("catalogue: a new name (drawn, and ended there)", catalogue,
+        [](const QString&) { return QString("new.pdf"); }, -1, "", Drawn);
     row("design: a new name", design,
         [](const QString&) { return QString("new.kumi"); }, 0, "", DesignWritten);
     row("design: over a design file, which keeps its notes", design,
@@ -249,6 +291,10 @@ void TestOutputKinds::outputReplacesOnlyWhatItMay()
     QVERIFY(WriteBytes(folder + "/design.kumi",
                        "[Pattern]\r\nCell-4=255\r\nCell-20=255\r\nCell-44=255\r\n"
                        "Cell-60=255\r\n[Stencil]\r\nThread-1=255\r\n"));
+    // A run that writes its output is let draw; every other one is watched for it.
+    const bool watchDrawing = after == After::Unchanged || after == After::Drawn;
+    const QString drawingMark = watchDrawing ? DrawingMark(folder) : QString();
+    QCOMPARE(drawingMark.isEmpty(), !watchDrawing);
     const QString outPath = out(folder);
     const QString absoluteOut = QDir(folder).absoluteFilePath(outPath);
     const QString before = Kind(absoluteOut);
@@ -261,16 +307,18 @@ void TestOutputKinds::outputReplacesOnlyWhatItMay()
                      0);
     command.replace(command.indexOf("OUT"), outPath);
 
-    const Run run = RunKumi16(command, folder, asSaver ? &ids : nullptr,
-                              status == 0 ? WritingSeconds : RefusalSeconds);
+    const Run run = RunKumi16(command, folder, asSaver ? &ids : nullptr, drawingMark);
 
     const bool devNullIntact = DevNullIsIntact();
     QVERIFY2(devNullIntact, "/dev/null was replaced, and is put back now");
-    QVERIFY2(run.errors.count('\n') == (status == 0 ? 0 : 1) && run.errors.contains(says.toUtf8()),
+    QVERIFY2(run.drew == (after == After::Drawn),
+             run.drew ? "it began to draw" : "it ended without drawing");
+    const int lines = status > 0 ? 1 : 0;  // a refusal's one line; nothing else is said
+    QVERIFY2(run.errors.count('\n') == lines && run.errors.contains(says.toUtf8()),
              run.errors.constData());
     QCOMPARE(run.status, status);
-    QCOMPARE(run.errors.startsWith("kumi16: "), status != 0);
-    if (after == After::Unchanged)
+    QCOMPARE(run.errors.startsWith("kumi16: "), status > 0);
+    if (after == After::Unchanged || after == After::Drawn)
         QCOMPARE(Kind(absoluteOut), before);
     else
         QVERIFY2(Kind(absoluteOut) != before, "OUT was not written");
