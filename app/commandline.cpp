@@ -25,6 +25,7 @@ enum class Option {
     Repeat,
     Cord,
     Length,
+    Twist,
     Lang,
     Catalogue,
     CatalogueDesign,
@@ -52,7 +53,7 @@ const OptionRow Options[] = {
      QT_TRANSLATE_NOOP("CommandLine",
         "Writes the design in FILE to OUT and exits, without a window and without a display. "
         "OUT's suffix picks the format: .png or .svg for a picture of one design, .pdf for a "
-        "printable set-up sheet, one A4 page for each FILE given. A FILE that does not exist, "
+        "printable set-up sheet, two A4 pages for each FILE given. A FILE that does not exist, "
         "cannot be read or holds no design fails the export, and OUT is not written.")},
     {Option::Size, "size", 0, "N",
      QT_TRANSLATE_NOOP("CommandLine",
@@ -76,6 +77,11 @@ const OptionRow Options[] = {
         "With --export to .pdf: the cord's finished length in centimetres, %1 to %2; the "
         "set-up sheet then gives the length to cut each thread and each colour's total."),
      ThreadLength::ShortestCordCm, ThreadLength::LongestCordCm},
+    {Option::Twist, "twist", 0, "z|s",
+     QT_TRANSLATE_NOOP("CommandLine",
+        "With --export to .pdf, or with --cord: the moves the set-up sheet teaches and the "
+        "round cord they make: z (the default) for a Z twist, or s for the mirror moves, an "
+        "S twist.")},
     {Option::Lang, "lang", 0, "LANG",
      QT_TRANSLATE_NOOP("CommandLine",
         "The language of the set-up sheet and of these messages: ru (Russian) or en "
@@ -253,6 +259,14 @@ CommandLine ExportCommand(const Words& words, Language language)
                  {QString::number(ThreadLength::ShortestCordCm),
                   QString::number(ThreadLength::LongestCordCm), QuotedName(length)}});
     }
+    if (words.Has(Option::Twist)) {
+        const QByteArray twist = words.Value(Option::Twist).toLower();
+        if (twist != "z" && twist != "s")
+            return UsageError(language,
+                              {QT_TRANSLATE_NOOP("CommandLine", "--twist takes z or s, not %1."),
+                               {QuotedName(words.Value(Option::Twist))}});
+        line.picture.twist = twist == "z" ? Twist::Z : Twist::S;
+    }
     return line;
 }
 
@@ -284,7 +298,7 @@ std::optional<std::pair<TColor, TColor>> ColourPair(const QByteArray& text)
 CommandLine CatalogueCommand(const Words& words, Language language)
 {
     for (const Option option : {Option::Export, Option::Size, Option::Transparent, Option::Repeat,
-                                Option::Cord, Option::Length})
+                                Option::Cord, Option::Length, Option::Twist})
         if (words.Has(option))
             return UsageError(
                 language, {QT_TRANSLATE_NOOP("CommandLine", "%1 does not go with --catalogue or "
@@ -332,8 +346,8 @@ CommandLine CatalogueCommand(const Words& words, Language language)
 
 CommandLine WindowCommand(const Words& words, Language language)
 {
-    for (const Option option :
-         {Option::Size, Option::Transparent, Option::Repeat, Option::Cord, Option::Length})
+    for (const Option option : {Option::Size, Option::Transparent, Option::Repeat, Option::Cord,
+                                Option::Length, Option::Twist})
         if (words.Has(option))
             return UsageError(language, {QT_TRANSLATE_NOOP("CommandLine", "%1 goes with --export."),
                                          {NameOf(option)}});

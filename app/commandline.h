@@ -15,7 +15,7 @@
 // What Kumi16 is asked to do by its command line:
 //   kumi16 [FILE...]                       the window, with the first FILE opened in it
 //   kumi16 --export OUT FILE... [--size N] [--transparent] [--repeat | --cord] [--length CM]
-//                                          OUT written from the FILEs, without a window
+//          [--twist z|s]                   OUT written from the FILEs, without a window
 //   kumi16 --catalogue OUT [--colours #RRGGBB,#RRGGBB]
 //                                          every two-colour design, as a PDF
 //   kumi16 --catalogue-design N OUT [--colours #RRGGBB,#RRGGBB]
@@ -33,7 +33,7 @@ struct CommandLine {
     // opens the first.
     std::vector<QByteArray> files;
     QByteArray exportTo;      // OUT, byte for byte as given
-    PictureOptions picture;   // --size, --transparent, --repeat, --cord, --length, in range
+    PictureOptions picture;   // --size, --transparent, --repeat, --cord, --length, --twist
     int catalogueNumber = 0;  // N of --catalogue-design, IsTwoColourDesignNumber
     std::optional<std::pair<TColor, TColor>> colours;  // --colours, first and second
     // --lang, or else the language of the environment: of the messages and the sheet.

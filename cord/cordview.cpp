@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "cordview.h"
 
-#include "cordlattice.h"
-#include "cordround.h"
+#include "cordsurface.h"
 #include "language.h"
 #include "patternstate.h"
 #include "screencolor.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -18,105 +18,71 @@
 
 namespace {
 
-// The cylinder, in the picture's units.
-constexpr double Radius = 44;
-constexpr double RowPitch = 20;  // one row of the diagram down the cord
-constexpr double ViewGap = 40;
-constexpr double LabelHeight = 24;
-constexpr double LabelPixels = 14;
-constexpr double Top = LabelHeight + 4;  // where the first row's stitches begin
+using CordSurface::Radius;
 
-constexpr double HalfColumnDegrees = 360.0 / CordHalfColumns;
-constexpr double RowsPerTurn = 2;                 // nine cells right along a row is two rows down
-constexpr double BottomRow = CordRepeatRows + 1;  // the views end here, one repeat below the top
-constexpr int LastRow = CordRepeatRows + 1;
+constexpr double ViewGap = 40;
+constexpr double NameHeight = 22;
+constexpr double NamePixels = 14;
+constexpr double DiskTop = NameHeight;
+constexpr double DiskHeight = 20;
+constexpr double DiskPixels = 13;
+constexpr double CordTop = DiskTop + DiskHeight;
+constexpr double FadeLength = 2 * CordSurface::MovesPerRound * CordSurface::MovePitch;
+constexpr double EndWave = 5;  // how far the far end's cut edge waves
+constexpr double PictureWidth = 4 * Radius + ViewGap;
 
 // Light comes from the upper left of the viewer.
 constexpr double LightDegrees = -35;
 
 struct ViewGeometry {
     double centreX;
-    int centreHalfColumn;  // the half-column that faces the viewer
+    double facing;  // the angle, in slots, that faces the viewer
 };
 
 ViewGeometry GeometryOf(CordSide side)
 {
-    constexpr int front = (LatticeColumns - 1) / 2;
-    return side == CordSide::Front ? ViewGeometry{Radius, front}
-                                   : ViewGeometry{3 * Radius + ViewGap, front + LatticeColumns};
+    return side == CordSide::Front ? ViewGeometry{Radius, SlotsPerTurn / 2.0}
+                                   : ViewGeometry{3 * Radius + ViewGap, 0};
 }
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double CordLength(Twist twist) { return CordSurface::Length(twist); }
 
-// The angle from the view's middle at which a half-column (possibly
-// fractional) faces, in degrees; -90..90 is on the viewer's side.
-double AngleInView(CordSide side, double halfColumn)
+double Bottom(Twist twist) { return CordTop + CordLength(twist) + EndWave; }
+
+// A point of the unrolled surface (x from the middle of the view, y from the
+// disk end) on the cylinder; x beyond a quarter turn stays on the edge.
+QPointF OnCylinder(CordSide side, QPointF surface)
 {
-    return (halfColumn - GeometryOf(side).centreHalfColumn) * HalfColumnDegrees;
+    const double quarter = std::numbers::pi * Radius / 2;
+    const double x = std::clamp(surface.x(), -quarter, quarter);
+    return {GeometryOf(side).centreX + Radius * std::sin(x / Radius), CordTop + surface.y()};
 }
 
-// How far down the cord a place lies, in rows: the rows go round as a helix.
-double Depth(double row, double halfColumn)
+QPainterPath OnCylinder(CordSide side, const QPainterPath& surface)
 {
-    return row + halfColumn * RowsPerTurn / CordHalfColumns;
-}
-
-QPointF PointOnCord(CordSide side, double row, double halfColumn)
-{
-    const double angle = Radians(AngleInView(side, halfColumn));
-    return {GeometryOf(side).centreX + Radius * std::sin(angle),
-            Top + (Depth(row, halfColumn) + 1) * RowPitch};
-}
-
-double BottomY() { return Top + (BottomRow + 1) * RowPitch; }
-
-QRectF Silhouette(CordSide side)
-{
-    const double x = GeometryOf(side).centreX;
-    return QRectF(x - Radius, Top, 2 * Radius, BottomY() - Top);
-}
-
-// The cord as the view shows it: its end at the disk is the helix along the
-// top of the last row made, its other end one repeat further down.
-QPainterPath CordOutline(CordSide side)
-{
-    constexpr int Points = 32;
-    const double middle = GeometryOf(side).centreHalfColumn;
-    const double edge = CordHalfColumns / 4.0;
-    QPainterPath outline;
-    for (int i = 0; i <= Points; ++i) {
-        const double halfColumn = middle - edge + 2 * edge * i / Points;
-        const QPointF point = PointOnCord(side, -1, halfColumn);
-        i == 0 ? outline.moveTo(point) : outline.lineTo(point);
+    QPainterPath path;
+    for (int i = 0; i < surface.elementCount(); ++i) {
+        const QPainterPath::Element element = surface.elementAt(i);
+        const QPointF point = OnCylinder(side, QPointF(element.x, element.y));
+        element.isMoveTo() ? path.moveTo(point) : path.lineTo(point);
     }
-    const QRectF cord = Silhouette(side);
-    outline.lineTo(cord.bottomRight());
-    outline.lineTo(cord.bottomLeft());
-    outline.closeSubpath();
-    return outline;
+    path.closeSubpath();
+    return path;
 }
 
-// The stitch's outline on the cord: a rounded lozenge one half-column and one
-// row from its centre to its points, a little smaller, so the dark between
-// stitches shows; the part round the back of the view is cut off.
-QPainterPath StitchOutline(CordSide side, int row, int halfColumn)
+// The cord's outline: straight under the disk, its far end cut in a wave so it
+// reads as going on, not as an end.
+QPainterPath CordOutline(CordSide side, Twist twist)
 {
-    constexpr int Points = 48;
-    constexpr double Size = 0.97;
-    constexpr double Roundness = 1.25;
+    constexpr int Points = 24;
+    const double left = GeometryOf(side).centreX - Radius;
+    const double end = CordTop + CordLength(twist);
     QPainterPath outline;
-    for (int i = 0; i <= Points; ++i) {
-        const double t = 2 * std::numbers::pi * i / Points;
-        const double c = std::cos(t);
-        const double s = std::sin(t);
-        // |x|^r + |y|^r = 1: a lozenge (r = 1) with its points rounded off.
-        const double x = std::copysign(std::pow(std::abs(c), 2 / Roundness), c) * Size;
-        const double y = std::copysign(std::pow(std::abs(s), 2 / Roundness), s) * Size;
-        const double edge = CordHalfColumns / 4.0;  // a quarter turn from the middle
-        const double middle = GeometryOf(side).centreHalfColumn;
-        const double along = std::clamp(halfColumn + x, middle - edge, middle + edge);
-        const QPointF point = PointOnCord(side, row + y, along);
-        i == 0 ? outline.moveTo(point) : outline.lineTo(point);
+    outline.moveTo(left, CordTop);
+    outline.lineTo(left + 2 * Radius, CordTop);
+    for (int i = Points; i >= 0; --i) {
+        const double x = left + 2 * Radius * i / Points;
+        outline.lineTo(x, end + EndWave * std::sin(i * std::numbers::pi / 4));
     }
     outline.closeSubpath();
     return outline;
@@ -134,78 +100,127 @@ QColor Shaded(const QColor& colour, double light, double towardsWhite = 0)
 // Brighter where the cord turns towards the light, darker towards its edges
 // (drawn in each stitch, with no see-through layer over the cord: a PDF
 // viewer may not blend one).
-double LightAt(double angleDegrees)
+double LightAt(double x)
 {
-    const double facing = std::max(0.0, std::cos(Radians(angleDegrees - LightDegrees)));
+    const double degrees = x / Radius * 180 / std::numbers::pi;
+    const double facing =
+        std::max(0.0, std::cos((degrees - LightDegrees) * std::numbers::pi / 180));
     return 0.3 + 0.7 * std::pow(facing, 0.7);
 }
 
-void PaintStitch(QPainter& painter, CordSide side, int row, int halfColumn, const QColor& colour)
+// Towards the far end the cord fades into the paper.
+double FadeAt(double y, Twist twist)
 {
-    const QPainterPath outline = StitchOutline(side, row, halfColumn);
+    return std::clamp((y - (CordLength(twist) - FadeLength)) / FadeLength, 0.0, 1.0) * 0.85;
+}
+
+void PaintStitch(QPainter& painter, CordSide side, QPointF surface, Lean lean, const QColor& colour,
+                 Twist twist)
+{
+    const QPainterPath outline = OnCylinder(side, CordSurface::StitchOutline(surface, lean));
     const QRectF box = outline.boundingRect();
-    const QPointF centre = CordViewStitchCentre(side, row, halfColumn);
-    const double light = LightAt(AngleInView(side, halfColumn));
+    const QPointF centre = OnCylinder(side, surface);
+    const double light = LightAt(surface.x());
+    const double fade = FadeAt(surface.y(), twist);
     const double reach = std::max(box.width(), box.height()) * 0.6;
-    QRadialGradient gradient(centre, reach, centre - QPointF(box.width(), box.height()) * 0.18);
-    gradient.setColorAt(0, Shaded(colour, light, 0.35));
-    gradient.setColorAt(0.45, Shaded(colour, light));
-    gradient.setColorAt(1, Shaded(colour, light * 0.45));
-    painter.setPen(QPen(Shaded(colour, light * 0.35), 0.8));
+    QRadialGradient gradient(centre, reach, centre - QPointF(box.width(), box.height()) * 0.15);
+    gradient.setColorAt(0, Shaded(colour, light, std::max(0.35, fade)));
+    gradient.setColorAt(0.45, Shaded(colour, light, fade));
+    gradient.setColorAt(1, Shaded(colour, light * 0.45, fade));
+    painter.setPen(QPen(Shaded(colour, light * 0.35, fade), 0.8));
     painter.setBrush(gradient);
     painter.drawPath(outline);
 }
 
-void PaintLabel(QPainter& painter, CordSide side)
+void PaintBackground(QPainter& painter, CordSide side, Twist twist)
+{
+    const QRectF box = CordViewBox(side);
+    QLinearGradient fade(0, CordTop + CordLength(twist) - FadeLength, 0, Bottom(twist));
+    fade.setColorAt(0, QColor(40, 40, 40));
+    fade.setColorAt(1, QColor(215, 215, 215));
+    painter.fillRect(box.adjusted(0, 0, 0, EndWave), fade);
+}
+
+// The oldest stitches first, so that each newer one lies over those below it.
+void PaintView(QPainter& painter, const PatternState& state, CordSide side, Twist twist)
+{
+    const BraidSimulation& braid = CordSurface::Repeat(twist);
+    const double visible = std::numbers::pi * Radius / 2 + 2.5 * CordSurface::SlotWidth;
+    painter.save();
+    painter.setClipPath(CordOutline(side, twist));
+    PaintBackground(painter, side, twist);
+    for (auto stitch = braid.Stitches().rbegin(); stitch != braid.Stitches().rend(); ++stitch) {
+        const QPointF surface = CordSurface::StitchCentre(braid, *stitch, GeometryOf(side).facing);
+        if (std::abs(surface.x()) < visible)
+            PaintStitch(painter, side, surface, stitch->lean,
+                        ScreenColor(state.ThreadColor(stitch->thread)), twist);
+    }
+    painter.restore();
+}
+
+QFont LabelFont(double pixels)
 {
     QFont font("Liberation Sans");
-    font.setPixelSize(int(LabelPixels));
-    painter.setFont(font);
+    font.setPixelSize(int(pixels));
+    return font;
+}
+
+void PaintName(QPainter& painter, CordSide side)
+{
+    painter.setFont(LabelFont(NamePixels));
     painter.setPen(Qt::black);
     const QRectF box(GeometryOf(side).centreX - Radius - ViewGap / 2, 0, 2 * Radius + ViewGap,
-                     LabelHeight);
+                     NameHeight);
     painter.drawText(box, Qt::AlignCenter, CordViewName(side));
 }
 
-void PaintView(QPainter& painter, const CordRound& cord, const PatternState& state, CordSide side,
-               bool named)
+// The underside of the disk across both views, the cord hanging from it.
+void PaintDisk(QPainter& painter)
 {
-    painter.save();
-    painter.setClipPath(CordOutline(side));
-    painter.fillRect(Silhouette(side), QColor(40, 40, 40));
-    for (int row = 0; row <= LastRow; ++row)
-        for (int halfColumn = 0; halfColumn < CordHalfColumns; ++halfColumn)
-            if ((row + halfColumn) % 2 == 0
-                && std::abs(AngleInView(side, halfColumn)) < 90 + HalfColumnDegrees)
-                PaintStitch(painter, side, row, halfColumn,
-                            ScreenColor(state.ThreadColor(cord.ThreadAt(row, halfColumn))));
-    painter.restore();
-    if (named)
-        PaintLabel(painter, side);
+    const QRectF disk(0, DiskTop, PictureWidth, DiskHeight - 2);
+    painter.setPen(QPen(QColor(90, 90, 90), 1));
+    painter.setBrush(QColor(226, 232, 240));
+    painter.drawRoundedRect(disk, 4, 4);
+    painter.setFont(LabelFont(DiskPixels));
+    painter.setPen(Qt::black);
+    painter.drawText(disk, Qt::AlignCenter, CordDiskEndName());
 }
 
 }  // namespace
 
-QRect CordViewArea() { return QRectF(0, 0, 4 * Radius + ViewGap, BottomY() + 2).toAlignedRect(); }
+QRect CordViewArea() { return QRectF(0, 0, PictureWidth, Bottom(Twist::Z) + 2).toAlignedRect(); }
 
-QPointF CordViewStitchCentre(CordSide side, int row, int halfColumn)
+std::optional<QPointF> CordViewStitchCentre(CordSide side, const Stitch& stitch, Twist twist)
 {
-    return PointOnCord(side, row, halfColumn);
+    const QPointF surface =
+        CordSurface::StitchCentre(CordSurface::Repeat(twist), stitch, GeometryOf(side).facing);
+    if (std::abs(surface.x()) >= std::numbers::pi * Radius / 2)
+        return std::nullopt;
+    return OnCylinder(side, surface);
 }
 
-QRectF CordViewBox(CordSide side) { return Silhouette(side); }
+QRectF CordViewBox(CordSide side)
+{
+    const double x = GeometryOf(side).centreX;
+    return QRectF(x - Radius, CordTop, 2 * Radius, CordLength(Twist::Z));
+}
 
 QString CordViewName(CordSide side)
 {
     return side == CordSide::Front ? Tr("Sheet", "front") : Tr("Sheet", "back");
 }
 
-void PaintCordViews(QPainter& painter, const PatternState& state, bool named)
+QString CordDiskEndName() { return Tr("Sheet", "at the disk"); }
+
+void PaintCordViews(QPainter& painter, const PatternState& state, bool named, Twist twist)
 {
-    static const CordRound cord(Twist::Z);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const CordSide side : {CordSide::Front, CordSide::Back})
-        PaintView(painter, cord, state, side, named);
+    for (const CordSide side : {CordSide::Front, CordSide::Back}) {
+        PaintView(painter, state, side, twist);
+        if (named)
+            PaintName(painter, side);
+    }
+    PaintDisk(painter);
     painter.restore();
 }

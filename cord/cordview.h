@@ -1,34 +1,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "braidsimulation.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 
-class CordRound;
+#include <optional>
+
 class PatternState;
 class QPainter;
 
-// The round cord over one whole repeat, from the simulated braid (cordround.h),
-// as a shaded cylinder seen from the front and from the back, side by side,
-// each stitch in its thread's colour with light from the upper left.
+// The round cord over one whole repeat, from the simulated braid
+// (cordsurface.h), as a shaded cylinder seen from the front and from the back,
+// side by side, each stitch at its place in its thread's colour, leaning as it
+// lies, with light from the upper left. The disk is drawn across the top, named
+// in words, with the newest stitches under it; the other end fades out, as the
+// cord goes on there.
 //
-// The front faces the viewer with the diagram's nine half-columns (0..8), the
-// back the other nine (9..17), seen from behind, so that the cord goes on
-// round from the front's right edge to the back's left one. The rows go round
-// as a helix, two rows down in a whole turn, because nine cells right along a
-// row is the place two rows down; the cord's end at the disk is at the top.
-// Units are the picture's own, about a window pixel each.
+// The front faces the viewer with the side under the disk's bottom slots as
+// set up (angle 16), the back with the side under its top mark (angle 0), seen
+// from behind, so the cord goes on round from the front's right edge to the
+// back's left one. Units are the picture's own, about a window pixel each; the
+// picture keeps its proportions at any size.
 
 enum class CordSide { Front, Back };
 
-// The whole picture: both views and their names above them.
+// The whole picture: the disk, both views and, if named, their names above.
 QRect CordViewArea();
 
-// The centre of the stitch at a place (row, halfColumn) of CordRound in one
-// view, where the view shows it: in the painted rows and on its side of the cord.
-QPointF CordViewStitchCentre(CordSide side, int row, int halfColumn);
+// Where the middle of a stitch of CordSurface::Repeat(twist) lies in a view,
+// or nothing if it is round the back of that view.
+std::optional<QPointF> CordViewStitchCentre(CordSide side, const Stitch& stitch, Twist twist);
 
 // The box of one view's cord, without its name.
 QRectF CordViewBox(CordSide side);
@@ -36,5 +41,9 @@ QRectF CordViewBox(CordSide side);
 // The name a view has over it.
 QString CordViewName(CordSide side);
 
-// Both views; with 'named', each with its name over it.
-void PaintCordViews(QPainter& painter, const PatternState& state, bool named = true);
+// The words on the disk over the cord.
+QString CordDiskEndName();
+
+// Both views and the disk above them; with 'named', each view's name too.
+void PaintCordViews(QPainter& painter, const PatternState& state, bool named = true,
+                    Twist twist = Twist::Z);

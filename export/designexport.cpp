@@ -42,7 +42,8 @@ bool WriteSheets(QIODevice& out, const Designs& all)
         sheets.push_back({.state = design.state,
                           .fileName = design.fileName,
                           .cordLengthCm = design.picture.cordLength,
-                          .unreadable = design.unreadable});
+                          .unreadable = design.unreadable,
+                          .twist = design.picture.twist.value_or(Twist::Z)});
     return WriteSetupSheets(out, sheets);
 }
 
@@ -88,6 +89,8 @@ QString RequestFault(const ExportRequest& request, const ExportFormat* format)
         return Tr("Export", "--repeat and --cord draw different pictures; give one of them");
     if (request.picture.cordLength && format->isPicture)
         return Tr("Export", "--length applies to the .pdf set-up sheet only");
+    if (request.picture.twist && format->isPicture && !request.picture.cord)
+        return Tr("Export", "--twist applies to the .pdf set-up sheet and to --cord only");
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "a4pages.h"
 #include "colourlegend.h"
 #include "language.h"
+#include "sheetguide.h"
 #include "sheetinstructions.h"
 #include "sheetlayout.h"
 #include "sheetmoves.h"
@@ -18,6 +19,8 @@
 #include <set>
 
 namespace {
+
+constexpr int PagesPerDesign = 2;  // the sheet and, overleaf, braiding it
 
 // The title is the design file's name, shortened in the middle if it would run
 // past the right margin, so that its start and its suffix stay.
@@ -102,11 +105,10 @@ void PaintSheet(QPainter& painter, const SheetDesign& design)
     PaintHeading(painter, design);
     PaintCatalogueNumber(painter, design.state);
     PaintSheetDisk(painter, design.state);
-    PaintSheetDiagram(painter, design.state);
-    PaintSheetCord(painter, design.state);
-    PaintSheetFirstStep(painter);
-    PaintSheetTurnMarks(painter);
-    PaintSheetColourLetters(painter, design.state);
+    PaintSheetStrip(painter, design.state, design.twist);
+    PaintSheetCord(painter, design.state, design.twist);
+    PaintSheetFirstStep(painter, design.twist);
+    PaintSheetColourLetters(painter, design.state, design.twist);
     const double notesEnd = PaintNotes(painter, design, PaintSheetLegend(painter, design.state));
     PaintSheetInstructions(painter, design, notesEnd);
     PaintProgramName(painter, {Sheet::Margin, Sheet::FootBaseline});
@@ -118,6 +120,10 @@ bool WriteSetupSheets(QIODevice& device, const std::vector<SheetDesign>& designs
 {
     if (designs.empty())
         return false;
-    return WriteA4Pdf(device, DocumentTitle(designs), int(designs.size()),
-                      [&](QPainter& painter, int page) { PaintSheet(painter, designs[page]); });
+    return WriteA4Pdf(device, DocumentTitle(designs), int(designs.size()) * PagesPerDesign,
+                      [&](QPainter& painter, int page) {
+                          const SheetDesign& design = designs[page / PagesPerDesign];
+                          page % PagesPerDesign == 0 ? PaintSheet(painter, design)
+                                                     : PaintSheetGuide(painter, design);
+                      });
 }

@@ -12,8 +12,8 @@
         <translation>Показывает версию и завершает работу.</translation>
     </message>
     <message>
-        <source>Writes the design in FILE to OUT and exits, without a window and without a display. OUT&apos;s suffix picks the format: .png or .svg for a picture of one design, .pdf for a printable set-up sheet, one A4 page for each FILE given. A FILE that does not exist, cannot be read or holds no design fails the export, and OUT is not written.</source>
-        <translation>Записывает рисунок из FILE в OUT и завершает работу, без окна и без дисплея. Формат задаёт расширение OUT: .png или .svg — картинка одного рисунка, .pdf — лист заправки для печати, по странице A4 на каждый FILE. Если FILE нет, его нельзя прочитать или в нём нет рисунка, экспорт не выполняется и OUT не записывается.</translation>
+        <source>Writes the design in FILE to OUT and exits, without a window and without a display. OUT&apos;s suffix picks the format: .png or .svg for a picture of one design, .pdf for a printable set-up sheet, two A4 pages for each FILE given. A FILE that does not exist, cannot be read or holds no design fails the export, and OUT is not written.</source>
+        <translation>Записывает рисунок из FILE в OUT и завершает работу, без окна и без дисплея. Формат задаёт расширение OUT: .png или .svg — картинка одного рисунка, .pdf — лист заправки для печати, по две страницы A4 на каждый FILE. Если FILE нет, его нельзя прочитать или в нём нет рисунка, экспорт не выполняется и OUT не записывается.</translation>
     </message>
     <message>
         <source>With --export to .png or .svg: the picture&apos;s longer side in pixels, %1 to %2; without it, the window&apos;s own size.</source>
@@ -137,6 +137,14 @@ FILE, если он дан, окно открывает так, будто ег�
         <source>--colours goes with --catalogue or --catalogue-design.</source>
         <translation>--colours используется только вместе с --catalogue или --catalogue-design.</translation>
     </message>
+    <message>
+        <source>With --export to .pdf, or with --cord: the moves the set-up sheet teaches and the round cord they make: z (the default) for a Z twist, or s for the mirror moves, an S twist.</source>
+        <translation>С --export в .pdf или с --cord: движения, которым учит лист заправки, и круглый шнур, который они дают: z (по умолчанию) — направление Z, s — зеркальные движения, направление S.</translation>
+    </message>
+    <message>
+        <source>--twist takes z or s, not %1.</source>
+        <translation>--twist принимает z или s, а не %1.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -200,6 +208,10 @@ FILE, если он дан, окно открывает так, будто ег�
         <source>cannot read %1=&quot;%2&quot; as a colour; dark red %3 is used instead</source>
         <translation>не удаётся прочитать цвет %1=«%2»; вместо него взят тёмно-красный %3</translation>
     </message>
+    <message>
+        <source>--twist applies to the .pdf set-up sheet and to --cord only</source>
+        <translation>--twist относится только к листу заправки .pdf и к --cord</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -224,10 +236,6 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>%1 и ещё %2</translation>
     </message>
     <message>
-        <source>as in the program&apos;s window</source>
-        <translation>как в окне программы</translation>
-    </message>
-    <message>
         <source>Disk: slot numbers</source>
         <translation>Диск: номера прорезей</translation>
     </message>
@@ -238,10 +246,6 @@ FILE, если он дан, окно открывает так, будто ег�
     <message>
         <source>Cord pattern</source>
         <translation>Рисунок шнура</translation>
-    </message>
-    <message>
-        <source>one repeat: %1 rows</source>
-        <translation>один повтор: %1 ряда</translation>
     </message>
     <message>
         <source>slot %1</source>
@@ -268,10 +272,6 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>тот же повтор</translation>
     </message>
     <message>
-        <source>1/8 turn</source>
-        <translation>поворот на 1/8</translation>
-    </message>
-    <message>
         <source>%1.%2 m</source>
         <translation>%1,%2 м</translation>
     </message>
@@ -296,14 +296,6 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>2. Левую нить нижней пары поднимите вверх, слева от верхней пары.</translation>
     </message>
     <message>
-        <source>3. Turn the disk 1/8 of a turn counter-clockwise: the next pair comes to the top. Repeat from step 1. The mirror moves (S twist) give the mirror of the design.</source>
-        <translation>3. Поверните диск на 1/8 оборота против часовой стрелки: наверху окажется следующая пара. Повторяйте с шага 1. Зеркальные движения (направление S) дадут зеркальный узор.</translation>
-    </message>
-    <message>
-        <source>↑ The top of the strip is the end at the disk: the cord hangs below the disk, and the top row was braided last. The next row will look like the bottom one.</source>
-        <translation>↑ Верх полосы — конец у диска: шнур свисает под диском, верхний ряд сплетён последним. Следующий ряд будет таким же, как нижний.</translation>
-    </message>
-    <message>
         <source>Cutting the threads</source>
         <translation>Нарезка нитей</translation>
     </message>
@@ -314,10 +306,6 @@ FILE, если он дан, окно открывает так, будто ег�
     <message>
         <source>a thread of twice the length, folded in half at the centre knot, serves two slots of its colour.</source>
         <translation>нить двойной длины, сложенная пополам у центрального узла, займёт две прорези своего цвета.</translation>
-    </message>
-    <message>
-        <source>For each slot, %1 times the finished cord&apos;s length and %2 cm for the ends (%3); %4 With --length CM the sheet works out the lengths.</source>
-        <translation>На одну прорезь — %1 длины готового шнура и %2 см на концы (%3); %4 С параметром --length СМ лист посчитает длины.</translation>
     </message>
     <message>
         <source>A cord of %1 cm: for each slot, %2 × %1 + %3 = %4 cm (%5); %6 A folded thread: %7 cm.</source>
@@ -374,6 +362,162 @@ FILE, если он дан, окно открывает так, будто ег�
             <numerusform>%n сложенные</numerusform>
             <numerusform>%n сложенных</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>at the disk</source>
+        <translation>у диска</translation>
+    </message>
+    <message>
+        <source>%1 slots further clockwise</source>
+        <translation>на %1 прорезей дальше по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>%1 slots further counter-clockwise</source>
+        <translation>на %1 прорезей дальше против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>At the disk, from start to finish (Z twist)</source>
+        <translation>У диска, от начала до конца (направление Z)</translation>
+    </message>
+    <message>
+        <source>At the disk, from start to finish (S twist)</source>
+        <translation>У диска, от начала до конца (направление S)</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>1. Cut the threads as the first page says. Tie them all together at one end in a firm knot; a folded thread is tied at its fold, and its two halves go to the two slots of its colour.</source>
+        <translation>1. Нарежьте нити, как сказано на первой странице. Свяжите их все вместе с одного конца крепким узлом; сложенную нить завязывают на сгибе, и две её половины идут в две прорези её цвета.</translation>
+    </message>
+    <message>
+        <source>2. Pass the knot down through the centre hole, so that it hangs under the disk, hold the disk with its top mark at the top and put each thread in its slot as the first page shows.</source>
+        <translation>2. Пропустите узел вниз через отверстие в центре, чтобы он висел под диском, держите диск меткой вверх и вставьте каждую нить в её прорезь, как показано на первой странице.</translation>
+    </message>
+    <message>
+        <source>3. Hang a weight from the knot, so that the cord is pulled gently down through the middle of the hole as it grows.</source>
+        <translation>3. Подвесьте к узлу грузик, чтобы растущий шнур мягко тянуло вниз через середину отверстия.</translation>
+    </message>
+    <message>
+        <source>4. Wind long threads on bobbins so that they do not tangle, and let out more thread as the cord grows.</source>
+        <translation>4. Намотайте длинные нити на бобины, чтобы они не путались, и отматывайте понемногу по мере роста шнура.</translation>
+    </message>
+    <message>
+        <source>Keeping your place</source>
+        <translation>Как не сбиться</translation>
+    </message>
+    <message>
+        <source>Finish both moves of a step, and the turn, before you put the disk down or let go of it.</source>
+        <translation>Прежде чем положить диск или выпустить его из рук, закончите оба движения шага и поворот.</translation>
+    </message>
+    <message>
+        <source>The next pair to work is the one that the turn brings to the top. The thread you just took up lies to the left of the pair you worked; the next pair is the first one to the right of it.</source>
+        <translation>Следующая пара — та, которую поворот выводит наверх. Нить, которую вы только что подняли, лежит слева от пары, с которой вы работали; следующая пара — первая справа от неё.</translation>
+    </message>
+    <message>
+        <source>The next pair to work is the one that the turn brings to the top. The thread you just took up lies to the right of the pair you worked; the next pair is the first one to the left of it.</source>
+        <translation>Следующая пара — та, которую поворот выводит наверх. Нить, которую вы только что подняли, лежит справа от пары, с которой вы работали; следующая пара — первая слева от неё.</translation>
+    </message>
+    <message>
+        <source>A round is %1 steps. Count them, or mark the thread set up in slot %2 with a small clip and follow it with the table below.</source>
+        <translation>Круг — это %1 шагов. Считайте их или отметьте нить, заправленную в прорезь %2, маленьким зажимом и следите за ней по таблице ниже.</translation>
+    </message>
+    <message>
+        <source>The check at every round</source>
+        <translation>Проверка после каждого круга</translation>
+    </message>
+    <message>
+        <source>After every round of %1 steps each thread sits %2 than it did before the round, and the disk&apos;s top mark is back near the top. After %3 rounds every thread is in its own slot again, exactly as set up: that is one repeat of the cord, the strip on the first page.</source>
+        <translation>После каждого круга из %1 шагов каждая нить стоит %2, чем до круга, а верхняя метка диска снова почти наверху. После %3 кругов каждая нить снова в своей прорези, точно как при заправке: это один повтор шнура, полоса на первой странице.</translation>
+    </message>
+    <message>
+        <source>Where the thread set up in slot %1 is after each round:</source>
+        <translation>Где нить, заправленная в прорезь %1, стоит после каждого круга:</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation>круг</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>прорезь</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Окончание</translation>
+    </message>
+    <message>
+        <source>1. Finish the step you are in. Tie a strong thread tightly round the cord just under the disk, or put glue round it there, and let the glue dry.</source>
+        <translation>1. Закончите начатый шаг. Туго обвяжите шнур прочной нитью сразу под диском или промажьте его там клеем и дайте клею высохнуть.</translation>
+    </message>
+    <message>
+        <source>2. Only then take the threads out of their slots and cut them off beyond the binding: bound or glued, the last stitches cannot come undone. Bind or glue the start the same way before you cut off the knot.</source>
+        <translation>2. Только после этого выньте нити из прорезей и отрежьте их за обвязкой: обвязанные или проклеенные, последние стежки не распустятся. Начало шнура так же обвяжите или проклейте, прежде чем отрезать узел.</translation>
+    </message>
+    <message>
+        <source>The Z twist</source>
+        <translation>Направление Z</translation>
+    </message>
+    <message>
+        <source>The S twist</source>
+        <translation>Направление S</translation>
+    </message>
+    <message>
+        <source>Braided with these moves, every thread is carried clockwise round the cord (seen from above), so each stitch rises to the left, as drawn here and in the cord&apos;s pictures. The lines of one colour, such as the stripes of a spiral, climb to the right, like the middle stroke of a Z.</source>
+        <translation>При этих движениях каждая нить идёт вокруг шнура по часовой стрелке (если смотреть сверху), поэтому каждый стежок поднимается влево, как нарисовано здесь и на рисунках шнура. Линии одного цвета, например полосы спирали, поднимаются вправо, как средняя черта буквы Z.</translation>
+    </message>
+    <message>
+        <source>Braided with these moves, every thread is carried counter-clockwise round the cord (seen from above), so each stitch rises to the right, as drawn here and in the cord&apos;s pictures. The lines of one colour, such as the stripes of a spiral, climb to the left, like the middle stroke of an S.</source>
+        <translation>При этих движениях каждая нить идёт вокруг шнура против часовой стрелки (если смотреть сверху), поэтому каждый стежок поднимается вправо, как нарисовано здесь и на рисунках шнура. Линии одного цвета, например полосы спирали, поднимаются влево, как средняя черта буквы S.</translation>
+    </message>
+    <message>
+        <source>The mirror moves give the mirror image of the cord: the other twist.</source>
+        <translation>Зеркальные движения дают зеркальное отражение шнура — другое направление.</translation>
+    </message>
+    <message>
+        <source>The spiral (the top and the bottom pairs in one colour) braided with the Z moves: %1 rounds under the disk, the cord cut along its back and laid flat. Each stitch rises to the left; the stripes climb to the right.</source>
+        <translation>Спираль (верхняя и нижняя пары одного цвета), сплетённая движениями Z: %1 круга под диском, шнур разрезан по задней стороне и развёрнут. Каждый стежок поднимается влево, полосы поднимаются вправо.</translation>
+    </message>
+    <message>
+        <source>The spiral (the top and the bottom pairs in one colour) braided with the S moves: %1 rounds under the disk, the cord cut along its back and laid flat. Each stitch rises to the right; the stripes climb to the left.</source>
+        <translation>Спираль (верхняя и нижняя пары одного цвета), сплетённая движениями S: %1 круга под диском, шнур разрезан по задней стороне и развёрнут. Каждый стежок поднимается вправо, полосы поднимаются влево.</translation>
+    </message>
+    <message>
+        <source>How to braid (S twist)</source>
+        <translation>Как плести (направление S)</translation>
+    </message>
+    <message>
+        <source>1. Take the left thread of the top pair down, to the left of the bottom pair.</source>
+        <translation>1. Левую нить верхней пары опустите вниз, слева от нижней пары.</translation>
+    </message>
+    <message>
+        <source>2. Take the right thread of the bottom pair up, to the right of the top pair.</source>
+        <translation>2. Правую нить нижней пары поднимите вверх, справа от верхней пары.</translation>
+    </message>
+    <message>
+        <source>↑ The strip is the cord over one repeat, cut along its back and laid flat: its top is the end at the disk, braided last. The marks on its right are the %1 rounds of %2 moves of the repeat, numbered from the disk end. Then the cord goes on as from the top.</source>
+        <translation>↑ Полоса — шнур за один повтор, разрезанный по задней стороне и развёрнутый: её верх — конец у диска, сплетённый последним. Отметки справа — %1 кругов по %2 шагов одного повтора, считая от конца у диска. Дальше шнур повторяется с верха полосы.</translation>
+    </message>
+    <message>
+        <source>one repeat: %1 rounds of %2 moves</source>
+        <translation>один повтор: %1 кругов по %2 шагов</translation>
+    </message>
+    <message>
+        <source>For each slot, %1 times the finished cord&apos;s length and %2 cm for the ends (%3); %4 Given the cord&apos;s length, the sheet works out the lengths.</source>
+        <translation>На одну прорезь — %1 длины готового шнура и %2 см на концы (%3); %4 Если указать длину шнура, лист посчитает длины.</translation>
+    </message>
+    <message>
+        <source>about 1/8 turn</source>
+        <translation>≈ 1/8 оборота</translation>
+    </message>
+    <message>
+        <source>3. Turn the disk counter-clockwise until the next pair is at the top. Each move shifts the two pairs it works one slot counter-clockwise, so the turns are %1 slots, about 1/8 of a turn but not always 4: turn by the pairs, not by the slots. Repeat from step 1; overleaf: how to start, keep your place, check every round and finish.</source>
+        <translation>3. Поворачивайте диск против часовой стрелки, пока наверху не окажется следующая пара. Каждый шаг сдвигает обе пары, с которыми работает, на одну прорезь против часовой стрелки, поэтому поворот — %1 прорези, около 1/8 оборота, но не всегда 4: поворачивайте по парам, а не по прорезям. Повторяйте с шага 1; на обороте — как начать, не сбиться, проверить себя после каждого круга и закончить.</translation>
+    </message>
+    <message>
+        <source>3. Turn the disk clockwise until the next pair is at the top. Each move shifts the two pairs it works one slot clockwise, so the turns are %1 slots, about 1/8 of a turn but not always 4: turn by the pairs, not by the slots. Repeat from step 1; overleaf: how to start, keep your place, check every round and finish.</source>
+        <translation>3. Поворачивайте диск по часовой стрелке, пока наверху не окажется следующая пара. Каждый шаг сдвигает обе пары, с которыми работает, на одну прорезь по часовой стрелке, поэтому поворот — %1 прорези, около 1/8 оборота, но не всегда 4: поворачивайте по парам, а не по прорезям. Повторяйте с шага 1; на обороте — как начать, не сбиться, проверить себя после каждого круга и закончить.</translation>
     </message>
 </context>
 </TS>

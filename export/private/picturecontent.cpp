@@ -17,7 +17,7 @@ QRect PictureArea(const DesignToExport& design)
 void PaintPicture(QPainter& painter, const DesignToExport& design)
 {
     if (design.picture.cord)
-        PaintCordViews(painter, design.state);
+        PaintCordViews(painter, design.state, true, design.picture.twist.value_or(Twist::Z));
     else if (design.picture.repeat)
         PaintCordStrip(painter, design.state);
     else

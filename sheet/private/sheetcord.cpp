@@ -37,11 +37,11 @@ void PaintViewName(QPainter& painter, CordSide side)
 
 }  // namespace
 
-void PaintSheetCord(QPainter& painter, const PatternState& state)
+void PaintSheetCord(QPainter& painter, const PatternState& state, Twist twist)
 {
     painter.save();
     painter.setTransform(CordTransform(), true);
-    PaintCordViews(painter, state, false);
+    PaintCordViews(painter, state, false, twist);
     painter.restore();
     for (const CordSide side : {CordSide::Front, CordSide::Back})
         PaintViewName(painter, side);

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "cordlattice.h"
-#include "cordstrip.h"
 #include "designpicture.h"
 #include "diskslots.h"
 #include "language.h"
@@ -41,42 +39,29 @@ void PaintTopMark(QPainter& painter)
 }
 
 // A white circle with a black outline and the slot's number in black: readable
-// in any print, whatever the thread's colour.
-void PaintSlotNumber(QPainter& painter, int thread)
+// in any print, whatever the thread's colour. An empty slot's number is grey,
+// so that the arrows' ends can be read without taking them for threads.
+void PaintSlotNumber(QPainter& painter, int slot, bool holdsThread)
 {
-    const int slot = DiskSlotOfThread(thread);
+    const QColor ink = holdsThread ? QColor(Qt::black) : QColor(150, 150, 150);
     const QPointF centre =
         SheetDiskTransform().map(DiskSlotPoint(slot, RimRadius() + Sheet::SlotNumberGap));
-    const double radius = Sheet::SlotCircleRadius;
-    painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
+    const double radius = holdsThread ? Sheet::SlotCircleRadius : Sheet::EmptySlotCircleRadius;
+    painter.setPen(QPen(ink, Sheet::OutlineWidth));
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, radius, radius);
     const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
     DrawTextInBox(painter, box, Qt::AlignCenter, QString::number(slot),
-                  {Sheet::SlotNumberPoints, true});
+                  holdsThread ? TextStyle{Sheet::SlotNumberPoints, true}
+                              : TextStyle{Sheet::EmptySlotNumberPoints, false, false, ink});
 }
 
-// A bracket beside the strip's first 14 rows, named as the window's picture.
-void PaintWindowBracket(QPainter& painter)
+bool HoldsThread(int slot)
 {
-    const QTransform toSheet = SheetDiagramTransform();
-    QRectF rows;
-    for (int row : {0, DiagramRows - 1})
-        for (int column = row % 2; column < LatticeColumns; column += 2)
-            rows |= toSheet.mapRect(QRectF(CordStripCellBox(row, column)));
-    const double x = rows.left() - Sheet::BracketGap;
-    painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(QPolygonF{{x + Sheet::BracketTick, rows.top()},
-                                   {x, rows.top()},
-                                   {x, rows.bottom()},
-                                   {x + Sheet::BracketTick, rows.bottom()}});
-    painter.save();
-    painter.translate(x - 1, rows.center().y());
-    painter.rotate(-90);
-    DrawTextInBox(painter, QRectF(-rows.height() / 2, -3, rows.height(), 2), Qt::AlignCenter,
-                  Tr("Sheet", "as in the program's window"), {Sheet::SmallPoints});
-    painter.restore();
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        if (DiskSlotOfThread(thread) == slot)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -95,26 +80,7 @@ void PaintSheetDisk(QPainter& painter, const PatternState& state)
     painter.setRenderHint(QPainter::Antialiasing);
     PaintSlotTicks(painter);
     PaintTopMark(painter);
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        PaintSlotNumber(painter, thread);
-    painter.restore();
-}
-
-void PaintSheetDiagram(QPainter& painter, const PatternState& state)
-{
-    const double left = Sheet::DiagramTopLeft.x();
-    DrawTextLine(painter, {left, Sheet::SectionBaseline}, Tr("Sheet", "Cord pattern"),
-                 {Sheet::SectionPoints, true});
-    DrawTextLine(painter, {left, Sheet::StripNoteBaseline},
-                 Tr("Sheet", "one repeat: %1 rows").arg(CordRepeatRows), {Sheet::SmallPoints});
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(SheetDiagramTransform(), true);
-    PaintCordStrip(painter, state);
-    painter.restore();
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    PaintWindowBracket(painter);
+    for (int slot = 1; slot <= DiskSlotCount; ++slot)
+        PaintSlotNumber(painter, slot, HoldsThread(slot));
     painter.restore();
 }

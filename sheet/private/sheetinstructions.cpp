@@ -20,11 +20,9 @@ std::vector<SheetWords::ColourThreads> ThreadsPerColour(const PatternState& stat
     return colours;
 }
 
-QRectF StripOnSheet() { return SheetDiagramTransform().mapRect(QRectF(CordStripArea())); }
-
 QPointF StripNoteTopLeft()
 {
-    return {Sheet::DiagramTopLeft.x(), StripOnSheet().bottom() + Sheet::StripNoteGap};
+    return {Sheet::DiagramTopLeft.x(), Sheet::StripBox.bottom() + Sheet::StripNoteGap};
 }
 
 double StripNoteWidth() { return Sheet::Right - StripNoteTopLeft().x(); }
@@ -45,7 +43,7 @@ struct Section {
 std::vector<Section> Sections(const SheetDesign& design)
 {
     return {
-        {SheetWords::BraidingHeading(), SheetWords::BraidingSteps()},
+        {SheetWords::BraidingHeading(design.twist), SheetWords::BraidingSteps(design.twist)},
         {SheetWords::CuttingHeading(),
          {SheetWords::LengthRule(design.cordLengthCm),
           SheetWords::FoldedThreads(ThreadsPerColour(design.state), design.cordLengthCm)}},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sheetlayout.h"
 
+#include "cordunrolled.h"
 #include "designpicture.h"
 #include "diskslots.h"
 
@@ -24,9 +25,13 @@ QTransform SheetDiskTransform()
     return ScaledAt(QRectF(DiskFigure()).center(), Sheet::DiskCentre);
 }
 
-QTransform SheetDiagramTransform()
+QTransform SheetStripTransform(Twist twist)
 {
-    return ScaledAt(DesignDiagramArea().topLeft(), Sheet::DiagramTopLeft);
+    const QRectF area = UnrolledCordArea(twist);
+    const QRectF& box = Sheet::StripBox;
+    return QTransform::fromTranslate(-area.left(), -area.top())
+           * QTransform::fromScale(box.width() / area.width(), box.height() / area.height())
+           * QTransform::fromTranslate(box.left(), box.top());
 }
 
 QPointF DiskSlotPoint(double slot, double distance)

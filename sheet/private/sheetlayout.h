@@ -2,6 +2,7 @@
 #pragma once
 
 #include "a4pages.h"
+#include "braidsimulation.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -30,20 +31,25 @@ inline constexpr double SectionPoints = 11;
 inline constexpr QPointF DiskCentre{Margin + 52, 101};
 inline constexpr double SlotNumberGap = 16;  // window pixels from the rim to a circle's centre
 inline constexpr double SlotCircleRadius = 2.6;
+inline constexpr double EmptySlotCircleRadius = 2.2;
+inline constexpr double EmptySlotNumberPoints = 7.5;
 inline constexpr double SlotTickLength = 6;  // window pixels, outward from the rim
 inline constexpr double TopMarkSize = 2.2;   // the triangle between slots 32 and 1
 inline constexpr double SlotNumberPoints = 9;
 inline constexpr double LetterPoints = 8;  // colour letters on markers, cells, swatches
 
-// The cord over one repeat on the right, the window's 14 rows of it level with
-// the disk's top and marked by a bracket on their left; the numbers of the
-// whole turns of the disk stand in the room between it and the margin.
+// The cord over one repeat unrolled on the right, under the disk it hangs
+// from; the numbers of its rounds stand in the room between it and the margin.
 inline constexpr double StripNoteBaseline = 45.5;
-inline constexpr double StripEndGap = 4;  // from the strip's last row to the line under it
+inline constexpr double StripEndGap = 4;  // from the round cord's end to the line under it
 inline constexpr double SmallPoints = 8;
 inline constexpr QPointF DiagramTopLeft{Right - 48, 49};
-inline constexpr double BracketGap = 2.5;  // from the strip to the bracket
-inline constexpr double BracketTick = 1.2;
+inline constexpr double StripDiskHeight = 4;
+inline constexpr QRectF StripBox{DiagramTopLeft.x(), DiagramTopLeft.y() + StripDiskHeight + 0.5, 40,
+                                 182};
+inline constexpr double RoundTick = 1.4;
+inline constexpr double RoundNumberPoints = 6.5;
+inline constexpr double StripLetterPoints = 6;
 
 // The legend of the threads' colours under the disk: a column of rows (two
 // columns for more than three colours), each row a swatch beside two lines, the
@@ -87,11 +93,13 @@ inline constexpr double OutlineWidth = 0.3;
 
 }  // namespace Sheet
 
-// Window client-area coordinates to the sheet's millimetres, for the disk and
-// the cord drawn by the window's own painter; the cord's first 14 rows are the
-// window's diagram, where the window has them.
+// Window client-area coordinates to the sheet's millimetres, for the disk drawn
+// by the window's own painter.
 QTransform SheetDiskTransform();
-QTransform SheetDiagramTransform();
+
+// The unrolled cord's units (cordunrolled.h) to the sheet's millimetres: the
+// whole repeat fills the strip's box.
+QTransform SheetStripTransform(Twist twist);
 
 // The point of a real disk's slot (1..32, or between two: 0.5 is the mark
 // between slots 32 and 1) at 'distance' window pixels from the centre of the

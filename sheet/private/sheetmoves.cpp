@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The braid's moves on the set-up sheet: the first step as arrows across the
-// disk with the disk's turn, and a mark beside the strip at each whole turn.
+// disk with the disk's turn, and the rounds of the repeat beside the strip.
 #include "sheetmoves.h"
 
 #include "braidsimulation.h"
-#include "cordlattice.h"
-#include "cordround.h"
-#include "cordstrip.h"
+#include "cordsurface.h"
 #include "designpicture.h"
 #include "language.h"
 #include "sheetlayout.h"
@@ -20,7 +18,6 @@
 
 namespace {
 
-constexpr int StepsPerTurn = 8;
 constexpr double ArrowWidth = 0.45;
 constexpr double HeadLength = 2.2;
 constexpr double MarkPoints = 6;
@@ -69,7 +66,7 @@ void PaintMoveArrow(QPainter& painter, const QLineF& move)
 }
 
 // A quarter-circle arrow round the disk's middle, in the direction the disk
-// turns after each step.
+// turns after each step: until the next pair is at the top, about an eighth.
 void PaintTurnArrow(QPainter& painter, Twist twist)
 {
     constexpr double Radius = 9;
@@ -88,56 +85,41 @@ void PaintTurnArrow(QPainter& painter, Twist twist)
     painter.setPen(Qt::NoPen);
     PaintArrowHead(painter, tip, arc.pointAtPercent(0.9));
     DrawTextInBox(painter, QRectF(centre.x() - 15, centre.y() - Radius + 1, 30, 4), Qt::AlignCenter,
-                  Tr("Sheet", "1/8 turn"), {MarkPoints});
+                  Tr("Sheet", "about 1/8 turn"), {MarkPoints});
 }
 
 }  // namespace
 
-std::vector<QLineF> FirstStepArrows()
+std::vector<QLineF> FirstStepArrows(Twist twist)
 {
-    const BraidSimulation braid(Twist::Z, 1);
+    const BraidSimulation braid(twist, 1);
     return {MoveLine(braid.Step(0).down), MoveLine(braid.Step(0).up)};
 }
 
-std::vector<StripPlace> WholeTurnPlaces()
+std::vector<double> RoundLinesOnSheet(Twist twist)
 {
-    const CordRound cord;
-    const int top = cord.TopLeft().step;
-    std::vector<StripPlace> places;
-    for (int row = 0; row < CordRepeatRows; ++row)
-        for (int column = row % 2; column < LatticeColumns; column += 2) {
-            const int back = top - cord.StitchAt(row, column).step;
-            if (back > 0 && back % StepsPerTurn == 0)
-                places.push_back({row, column});
-        }
-    return places;
+    const QTransform toSheet = SheetStripTransform(twist);
+    std::vector<double> lines;
+    for (const double height : CordSurface::RoundLines(twist))
+        lines.push_back(toSheet.map(QPointF(0, height)).y());
+    return lines;
 }
 
-void PaintSheetFirstStep(QPainter& painter)
+std::vector<RoundMark> RoundMarks(Twist twist)
+{
+    const std::vector<double> lines = RoundLinesOnSheet(twist);
+    std::vector<RoundMark> marks;
+    for (std::size_t round = 1; round < lines.size(); ++round)
+        marks.push_back({int(round), (lines[round - 1] + lines[round]) / 2});
+    return marks;
+}
+
+void PaintSheetFirstStep(QPainter& painter, Twist twist)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const QLineF& move : FirstStepArrows())
+    for (const QLineF& move : FirstStepArrows(twist))
         PaintMoveArrow(painter, move);
-    PaintTurnArrow(painter, Twist::Z);
-    painter.restore();
-}
-
-// A short line right of the strip at the height of each place, with the
-// number of turns made since it was braided.
-void PaintSheetTurnMarks(QPainter& painter)
-{
-    const QTransform toSheet = SheetDiagramTransform();
-    const double right = toSheet.mapRect(QRectF(CordStripArea())).right();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    int turns = 0;
-    for (const StripPlace& place : WholeTurnPlaces()) {
-        const double y =
-            toSheet.mapRect(QRectF(CordStripCellBox(place.row, place.column))).center().y();
-        painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
-        painter.drawLine(QLineF(right + 0.4, y, right + 1.8, y));
-        DrawTextLine(painter, {right + 2.2, y + 0.8}, QString::number(++turns), {MarkPoints});
-    }
+    PaintTurnArrow(painter, twist);
     painter.restore();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "braidsimulation.h"
+
 class PatternState;
 class QColor;
 class QPainter;
@@ -13,15 +15,15 @@ class QRectF;
 // of its own just outside the rim.
 void PaintSheetDisk(QPainter& painter, const PatternState& state);
 
-// The braid diagram beside the disk, at the same scale.
-void PaintSheetDiagram(QPainter& painter, const PatternState& state);
+// The cord over one repeat unrolled beside the disk, its rounds numbered.
+void PaintSheetStrip(QPainter& painter, const PatternState& state, Twist twist);
 
 // The round cord from the front and the back, between the disk and the strip.
-void PaintSheetCord(QPainter& painter, const PatternState& state);
+void PaintSheetCord(QPainter& painter, const PatternState& state, Twist twist);
 
-// Each marker of the disk and each cell of the diagram marked with the letter
+// Each marker of the disk and each stitch of the strip marked with the letter
 // of its colour in the legend, so that the sheet reads without colour.
-void PaintSheetColourLetters(QPainter& painter, const PatternState& state);
+void PaintSheetColourLetters(QPainter& painter, const PatternState& state, Twist twist);
 
 // The threads' colours: a swatch, the colour's code, how many threads and which.
 // Returns the y where the legend ends.

@@ -2,6 +2,7 @@
 #include "sheetwords.h"
 
 #include "colournames.h"
+#include "cordsurface.h"
 #include "language.h"
 #include "screencolor.h"
 #include "shownvalue.h"
@@ -34,27 +35,72 @@ QString FoldedAndSingle(int threads)
 
 constexpr int ValuesNamedOnTheSheet = 3;
 
+int RepeatRounds()
+{
+    return CordSurface::Repeat(Twist::Z).StepCount() / CordSurface::MovesPerRound;
+}
+
 }  // namespace
 
-QString BraidingHeading() { return Tr("Sheet", "How to braid (Z twist)"); }
-
-QStringList BraidingSteps()
+QString BraidingHeading(Twist twist)
 {
+    return twist == Twist::Z ? Tr("Sheet", "How to braid (Z twist)")
+                             : Tr("Sheet", "How to braid (S twist)");
+}
+
+// The turns are read from the simulated braid: the pairs creep, so they are
+// not all an eighth.
+QStringList BraidingSteps(Twist twist)
+{
+    const BraidSimulation braid(twist, CordSurface::MovesPerRound);
+    QStringList turns;
+    for (int step = 0; step < CordSurface::MovesPerRound / 2; ++step)
+        turns << QString::number(braid.TurnAfter(step));
+    if (twist == Twist::Z)
+        return {
+            Tr("Sheet", "1. Take the right thread of the top pair down, to the right of the "
+                        "bottom pair."),
+            Tr("Sheet",
+               "2. Take the left thread of the bottom pair up, to the left of the top pair."),
+            Tr("Sheet", "3. Turn the disk counter-clockwise until the next pair is at the top. "
+                        "Each move shifts the two pairs it works one slot counter-clockwise, so "
+                        "the turns are %1 slots, about 1/8 of a turn but not always 4: turn by "
+                        "the pairs, not by the slots. Repeat from step 1; overleaf: how to start, "
+                        "keep your place, check every round and finish.")
+                .arg(turns.join(", ")),
+        };
     return {
-        Tr("Sheet", "1. Take the right thread of the top pair down, to the right of the bottom "
-                    "pair."),
-        Tr("Sheet", "2. Take the left thread of the bottom pair up, to the left of the top pair."),
-        Tr("Sheet", "3. Turn the disk 1/8 of a turn counter-clockwise: the next pair comes to the "
-                    "top. Repeat from step 1. The mirror moves (S twist) give the mirror of the "
-                    "design."),
+        Tr("Sheet",
+           "1. Take the left thread of the top pair down, to the left of the bottom pair."),
+        Tr("Sheet",
+           "2. Take the right thread of the bottom pair up, to the right of the top pair."),
+        Tr("Sheet",
+           "3. Turn the disk clockwise until the next pair is at the top. Each move shifts "
+           "the two pairs it works one slot clockwise, so the turns are %1 slots, about "
+           "1/8 of a turn but not always 4: turn by the pairs, not by the slots. Repeat "
+           "from step 1; overleaf: how to start, keep your place, check every round and "
+           "finish.")
+            .arg(turns.join(", ")),
     };
 }
 
 QString StripEnds()
 {
-    return Tr("Sheet", "↑ The top of the strip is the end at the disk: the cord hangs below the "
-                       "disk, and the top row was braided last. The next row will look like the "
-                       "bottom one.");
+    return Tr("Sheet", "↑ The strip is the cord over one repeat, cut along its back and laid "
+                       "flat: its top is the end at the disk, braided last. The marks on its right "
+                       "are the %1 rounds of %2 moves of the repeat, numbered from the disk end. "
+                       "Then the cord goes on as from the top.")
+        .arg(RepeatRounds())
+        .arg(CordSurface::MovesPerRound);
+}
+
+QString StripDiskEnd() { return Tr("Sheet", "at the disk"); }
+
+QString StripRepeat()
+{
+    return Tr("Sheet", "one repeat: %1 rounds of %2 moves")
+        .arg(RepeatRounds())
+        .arg(CordSurface::MovesPerRound);
 }
 
 QString CuttingHeading() { return Tr("Sheet", "Cutting the threads"); }
@@ -68,8 +114,9 @@ QString LengthRule(std::optional<int> cordLengthCm)
     const QString folded = Tr("Sheet", "a thread of twice the length, folded in half at the centre "
                                        "knot, serves two slots of its colour.");
     if (!cordLengthCm)
-        return Tr("Sheet", "For each slot, %1 times the finished cord's length and %2 cm for the "
-                           "ends (%3); %4 With --length CM the sheet works out the lengths.")
+        return Tr("Sheet",
+                  "For each slot, %1 times the finished cord's length and %2 cm for the "
+                  "ends (%3); %4 Given the cord's length, the sheet works out the lengths.")
             .arg(ThreadLength::Factor)
             .arg(ThreadLength::EndsCm)
             .arg(guides, folded);

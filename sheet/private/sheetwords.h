@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "braidsimulation.h"
 #include "patternfile.h"
 
 #include <QString>
@@ -14,11 +15,14 @@
 namespace SheetWords {
 
 // The braiding moves, under their heading: one paragraph each.
-QString BraidingHeading();
-QStringList BraidingSteps();
+QString BraidingHeading(Twist twist);
+QStringList BraidingSteps(Twist twist);
 
-// Which end of the strip lies at the disk, under the strip.
+// What the strip is, which end lies at the disk and what its marks are, under
+// the strip; the words on the disk over it; the line over it.
 QString StripEnds();
+QString StripDiskEnd();
+QString StripRepeat();
 
 // Cutting the threads: folded threads per colour and, given the cord's
 // finished length, the lengths to cut.

@@ -40,6 +40,8 @@ private slots:
     void windowOpensTheFirstFileByteForByte();
     void exportTakesOutFileAndSize_data();
     void exportTakesOutFileAndSize();
+    void twistTakesZOrS_data();
+    void twistTakesZOrS();
     void exportTakesEveryFileAndThePictureOptions();
     void helpAndVersion_data();
     void helpAndVersion();
@@ -152,6 +154,30 @@ void TestCommandLine::exportTakesOutFileAndSize()
     QCOMPARE(line.picture.cordLength, length ? std::optional<int>(length) : std::nullopt);
 }
 
+// --twist z or s, in either case, chooses the moves; without it, none is chosen (Z).
+void TestCommandLine::twistTakesZOrS_data()
+{
+    QTest::addColumn<QByteArray>("given");  // empty: none
+    QTest::addColumn<int>("twist");         // -1: none, else the Twist
+    QTest::newRow("none") << QByteArray() << -1;
+    QTest::newRow("z") << QByteArray("z") << int(Twist::Z);
+    QTest::newRow("S") << QByteArray("S") << int(Twist::S);
+}
+
+void TestCommandLine::twistTakesZOrS()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(int, twist);
+    QByteArrayList arguments{"--export", "a.pdf", "d.kumi"};
+    if (!given.isEmpty())
+        arguments << "--twist" << given;
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.action, Action::Export);
+    QCOMPARE(line.picture.twist.has_value(), twist >= 0);
+    if (twist >= 0)
+        QCOMPARE(int(*line.picture.twist), twist);
+}
+
 // A booklet reads every FILE in the order given; the picture options are plain switches.
 void TestCommandLine::exportTakesEveryFileAndThePictureOptions()
 {
@@ -229,6 +255,11 @@ void TestCommandLine::usageErrors_data()
                                          << "--cord goes with --export.";
     QTest::newRow("length without export") << QByteArrayList{"--length", "50", "d.kumi"}
                                            << "--length goes with --export.";
+    QTest::newRow("twist without export") << QByteArrayList{"--twist", "s", "d.kumi"}
+                                          << "--twist goes with --export.";
+    QTest::newRow("twist neither z nor s")
+        << QByteArrayList{"--export", "a.pdf", "--twist=zs", "d.kumi"}
+        << "--twist takes z or s, not 'zs'.";
     QTest::newRow("colours alone") << QByteArrayList{"--colours", "#000000,#ffffff"}
                                    << "--colours goes with --catalogue or --catalogue-design.";
     QTest::newRow("catalogue with export")
@@ -361,6 +392,7 @@ void TestCommandLine::helpListsEveryOptionInBothLanguages()
                              "  --repeat ",
                              "  --cord ",
                              "  --length <CM> ",
+                             "  --twist <z|s> ",
                              "  --lang <LANG> ",
                              "  --catalogue <OUT> ",
                              "  --catalogue-design <N> ",

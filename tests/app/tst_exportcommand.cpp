@@ -167,7 +167,7 @@ void TestExportCommand::exportsWithoutADisplay_data()
         << QSize(196, 940);
     QTest::newRow("round cord")
         << QStringList{"--export", "out.png", "--cord", "design.kumi"} << 0 << ""
-        << QSize(216, 710);
+        << QSize(216, 817);
     QTest::newRow("round cord on a sheet")
         << QStringList{"--export", "out.pdf", "--cord", "design.kumi"} << 1
         << "kumi16: cannot export to 'out.pdf': --cord applies to .png and .svg pictures only\n"

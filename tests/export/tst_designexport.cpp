@@ -2,6 +2,8 @@
 #include "colourlegend.h"
 #include "cordlattice.h"
 #include "cordstrip.h"
+#include "cordsurface.h"
+#include "cordunrolled.h"
 #include "designexport.h"
 #include "designpicture.h"
 #include "diskslots.h"
@@ -12,6 +14,7 @@
 #include "scratchfolder.h"
 #include "screencolor.h"
 #include "sheetlayout.h"
+#include "sheetmoves.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +37,7 @@
 #include <cstdio>
 
 Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(Twist)
 
 namespace {
 
@@ -157,7 +161,7 @@ private slots:
     void pngShowsTheDesignsColours();
     void svgHoldsEveryCellAndMarker();
     void svgOfTheRepeatHoldsEveryRow();
-    void sheetIsOneA4PageWithTheDesignsText();
+    void sheetIsTwoA4PagesWithTheDesignsText();
     void sheetSlotsAgreeWithTheWindowsMarkers_data();
     void sheetSlotsAgreeWithTheWindowsMarkers();
     void fileWithoutADesignFailsTheExport_data();
@@ -176,6 +180,8 @@ private slots:
     void sayWhatItCouldNotTakeAsWritten();
     void sheetTeachesTheBraidAndTheCut_data();
     void sheetTeachesTheBraidAndTheCut();
+    void sheetMarksTheRoundsAndTheDiskEnd_data();
+    void sheetMarksTheRoundsAndTheDiskEnd();
     void sheetTextStaysOnThePageApart_data();
     void sheetTextStaysOnThePageApart();
     void englishSheetAndLinesHaveNoRussian_data();
@@ -329,6 +335,7 @@ struct PageWord {
     QString text;
     QPointF centre;
     QRectF box;
+    int page = 0;
 };
 struct PdfText {
     QList<QSizeF> pages;  // in millimetres
@@ -358,16 +365,18 @@ PdfText ReadPdfText(const QString& pdftotext, const QString& pdf)
         if (xml.name() == u"word") {
             const QRectF box(QPointF(MmAttribute(xml, "xMin"), MmAttribute(xml, "yMin")),
                              QPointF(MmAttribute(xml, "xMax"), MmAttribute(xml, "yMax")));
-            text.words << PageWord{xml.readElementText(), box.center(), box};
+            text.words << PageWord{xml.readElementText(), box.center(), box,
+                                   int(text.pages.size()) - 1};
         }
     }
     return text;
 }
 
+// A word anywhere, or on the first page within a box.
 bool HasWord(const PdfText& text, const QString& word, const QRectF& where = {})
 {
     return std::any_of(text.words.begin(), text.words.end(), [&](const PageWord& w) {
-        return w.text == word && (where.isNull() || where.contains(w.centre));
+        return w.text == word && (where.isNull() || (w.page == 0 && where.contains(w.centre)));
     });
 }
 
@@ -389,16 +398,25 @@ QList<PageWord> DiskSlotNumbers(const PdfText& text)
 {
     QList<PageWord> numbers;
     for (const PageWord& word : text.words)
-        if (word.text.toInt() > 0 && QLineF(word.centre, Sheet::DiskCentre).length() < 65)
+        if (word.page == 0 && word.text.toInt() > 0
+            && QLineF(word.centre, Sheet::DiskCentre).length() < 65)
             numbers << word;
     return numbers;
 }
 
-// The one-letter word inside a box of the page.
+bool HoldsThread(int slot)
+{
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        if (DiskSlotOfThread(thread) == slot)
+            return true;
+    return false;
+}
+
+// The one-letter word inside a box of the first page.
 QString LetterIn(const PdfText& text, const QRectF& box)
 {
     for (const PageWord& word : text.words)
-        if (word.text.size() == 1 && box.contains(word.centre))
+        if (word.page == 0 && word.text.size() == 1 && box.contains(word.centre))
             return word.text;
     return {};
 }
@@ -408,7 +426,7 @@ QString LetterIn(const PdfText& text, const QRectF& box)
 QList<int> LegendSlots(const PdfText& text, const QString& letter)
 {
     const auto swatch = std::find_if(text.words.begin(), text.words.end(), [&](const PageWord& w) {
-        return w.text == letter && w.centre.y() > Sheet::LegendTop
+        return w.page == 0 && w.text == letter && w.centre.y() > Sheet::LegendTop
                && w.centre.x() < Sheet::LegendRight;
     });
     if (swatch == text.words.end())
@@ -417,13 +435,14 @@ QList<int> LegendSlots(const PdfText& text, const QString& letter)
     double right = 125;
     for (const PageWord& word : text.words) {
         const QPointF offset = word.centre - swatch->centre;
-        if (word.text.size() == 1 && std::abs(offset.y()) < 1 && offset.x() > 5)
+        if (word.page == 0 && word.text.size() == 1 && std::abs(offset.y()) < 1 && offset.x() > 5)
             right = std::min(right, offset.x());
     }
     QList<int> listed;
     for (const PageWord& word : text.words) {
         const QPointF offset = word.centre - swatch->centre;
-        if (offset.x() > 5 && offset.x() < right && offset.y() > 1 && offset.y() < 5)
+        if (word.page == 0 && offset.x() > 5 && offset.x() < right && offset.y() > 1
+            && offset.y() < 5)
             if (const int number = QString(word.text).remove(',').toInt())
                 listed << number;
     }
@@ -454,8 +473,12 @@ void TestDesignExport::sheetSlotsAgreeWithTheWindowsMarkers()
     const PdfText text = ReadPdfText(pdftotext, output);
 
     QSet<int> threads;
+    QSet<int> numbered;
     for (const PageWord& word : DiskSlotNumbers(text)) {
         const int slot = word.text.toInt();
+        numbered << slot;
+        if (!HoldsThread(slot))
+            continue;
         const int thread = NearestMarker(word.centre);
         QCOMPARE(DiskSlotOfThread(thread), slot);
         threads << thread;
@@ -466,12 +489,14 @@ void TestDesignExport::sheetSlotsAgreeWithTheWindowsMarkers()
                  qPrintable(QString("slot %1, colour %2").arg(slot).arg(letter)));
     }
     QCOMPARE(threads.size(), ThreadCount);
+    QCOMPARE(numbered.size(), DiskSlotCount);  // the empty slots too, for the arrows' ends
 }
 
-// One A4 page whose text says what the sheet shows: the title, each slot's
-// number beside its own marker, every thread colour's code, and on each marker
-// and cell the letter of its colour, Russian included.
-void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
+// Two A4 pages, the sheet and braiding it overleaf, whose text says what the
+// sheet shows: the title, each slot's number beside its own marker, every
+// thread colour's code, and on each marker and each stitch of the strip the
+// letter of its colour, Russian included.
+void TestDesignExport::sheetIsTwoA4PagesWithTheDesignsText()
 {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
@@ -482,8 +507,9 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
     QCOMPARE(f.Export(output), 0);
 
     const PdfText text = ReadPdfText(pdftotext, output);
-    QCOMPARE(text.pages.size(), 1);
-    QVERIFY(qAbs(text.pages[0].width() - 210) < 0.5 && qAbs(text.pages[0].height() - 297) < 0.5);
+    QCOMPARE(text.pages.size(), 2);
+    for (const QSizeF page : text.pages)
+        QVERIFY(qAbs(page.width() - 210) < 0.5 && qAbs(page.height() - 297) < 0.5);
     for (const char* word : {"pattern.kumi", "Старт", "Цвета", "Kumi16", "1.1.0.0"})
         QVERIFY2(HasWord(text, QString::fromUtf8(word)), word);
     for (int t = 1; t <= ThreadCount; ++t)
@@ -503,10 +529,18 @@ void TestDesignExport::sheetIsOneA4PageWithTheDesignsText()
         QVERIFY2(HasWord(text, legend[t - 1].letter,
                          SheetDiskTransform().mapRect(QRectF(ThreadMarkerFigure(t)))),
                  qPrintable(QString("marker %1").arg(t)));
-    for (int cell = 1; cell <= CellCount; ++cell)
-        QVERIFY2(HasWord(text, legend[ThreadMap[cell] - 1].letter,
-                         SheetDiagramTransform().mapRect(QRectF(CellFigure(cell)))),
-                 qPrintable(QString("cell %1").arg(cell)));
+    int lettered = 0;
+    for (const Stitch& stitch : CordSurface::Repeat(Twist::Z).Stitches()) {
+        const QPointF centre =
+            SheetStripTransform(Twist::Z).map(UnrolledStitchCentre(stitch, Twist::Z));
+        const QRectF box(centre - QPointF(1.6, 1.6), QSizeF(3.2, 3.2));
+        if (!Sheet::StripBox.contains(box))
+            continue;
+        QVERIFY2(HasWord(text, legend[stitch.thread - 1].letter, box),
+                 qPrintable(QString("step %1, angle %2").arg(stitch.step).arg(stitch.angle)));
+        ++lettered;
+    }
+    QVERIFY(lettered > 200);
 }
 
 void TestDesignExport::fileWithoutADesignFailsTheExport_data()
@@ -604,13 +638,13 @@ void TestDesignExport::bookletHasAPagePerDesign()
     process.start(pdftotext, {"-layout", output, "-"});
     QVERIFY(process.waitForFinished());
     const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
-    QCOMPARE(pages.size() - 1, names.size());  // every page ends in a form feed
-    for (int page = 0; page < names.size(); ++page) {
-        QCOMPARE(pages[page].trimmed().section('\n', 0, 0).trimmed(), names[page]);
+    QCOMPARE(pages.size() - 1, 2 * names.size());  // every page ends in a form feed
+    for (int page = 0; page < pages.size() - 1; ++page) {
+        QCOMPARE(pages[page].trimmed().section('\n', 0, 0).trimmed(), names[page / 2]);
         QCOMPARE(pages[page].count("Kumi16 1.1.0.0"), 1);
     }
     const PdfText text = ReadPdfText(pdftotext, output);
-    QCOMPARE(text.pages.size(), names.size());
+    QCOMPARE(text.pages.size(), 2 * names.size());
     for (const QSizeF page : text.pages)
         QVERIFY(qAbs(page.width() - 210) < 0.5 && qAbs(page.height() - 297) < 0.5);
 }
@@ -965,14 +999,79 @@ void TestDesignExport::sheetTeachesTheBraidAndTheCut()
     for (const char* phrase :
          {"направление Z", "Правую нить верхней пары опустите вниз, справа от нижней пары",
           "Левую нить нижней пары поднимите вверх, слева от верхней пары",
-          "Поверните диск на 1/8 оборота против часовой стрелки", "направление S",
-          "Верх полосы — конец у диска", "сложенная пополам у центрального узла",
+          "Поворачивайте диск против часовой стрелки, пока наверху не окажется следующая пара",
+          "сдвигает обе пары, с которыми работает, на одну прорезь против часовой стрелки",
+          "4, 4, 4, 3", "конец у диска", "сложенная пополам у центрального узла",
           "2–3 длины шнура"})
         QVERIFY2(sheet.contains(QString::fromUtf8(phrase)), phrase);
     QVERIFY(!sheet.contains("с первого ряда"));
-    QCOMPARE(sheet.contains("--length"), length == 0);
+    QVERIFY(!sheet.contains("--"));
     for (const QString& part : cut.split('|'))
         QVERIFY2(sheet.contains(part), qPrintable(part + "\n in: " + sheet));
+}
+
+void TestDesignExport::sheetMarksTheRoundsAndTheDiskEnd_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<Twist>("twist");
+    QTest::addColumn<QString>("diskEnd");    // over the strip and the drawing of the twist
+    QTest::addColumn<QString>("creep");      // the moves' creep, said plainly
+    QTest::addColumn<QString>("roundTurn");  // every thread after a round
+    QTest::addColumn<QString>(
+        "followed");  // the slots of the thread set up in slot 1, round by round
+    const QString zSlots = "15 29 11 25 7 21 3 17 31 13 27 9 23 5 19 1";
+    const QString sSlots = "19 5 23 9 27 13 31 17 3 21 7 25 11 29 15 1";
+    QTest::newRow("ru, Z") << Language::Russian << Twist::Z << QString::fromUtf8("диска")
+                           << QString::fromUtf8("на одну прорезь против часовой стрелки")
+                           << QString::fromUtf8("на 14 прорезей дальше по часовой стрелке")
+                           << zSlots;
+    QTest::newRow("en, Z") << Language::English << Twist::Z << QString("disk")
+                           << QString("one slot counter-clockwise")
+                           << QString("14 slots further clockwise") << zSlots;
+    QTest::newRow("ru, S") << Language::Russian << Twist::S << QString::fromUtf8("диска")
+                           << QString::fromUtf8("на одну прорезь по часовой стрелке")
+                           << QString::fromUtf8("на 14 прорезей дальше против часовой стрелки")
+                           << sSlots;
+    QTest::newRow("en, S") << Language::English << Twist::S << QString("disk")
+                           << QString("one slot clockwise")
+                           << QString("14 slots further counter-clockwise") << sSlots;
+}
+
+// As a braider reads the sheet in either language and twist: the disk's end
+// named over the strip, its 16 rounds numbered beside it from that end, the
+// creep and the check at every round in words, the followed thread's slots
+// round by round, and no command-line option anywhere on the paper.
+void TestDesignExport::sheetMarksTheRoundsAndTheDiskEnd()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QFETCH(Language, language);
+    QFETCH(Twist, twist);
+    QFETCH(QString, diskEnd);
+    QFETCH(QString, creep);
+    QFETCH(QString, roundTurn);
+    QFETCH(QString, followed);
+    UseLanguage(language);
+    ExportFixture f(GalleryPattern(GalleryDesigns()[0]));
+    const QString output = f.dir.filePath("design.pdf");
+    QCOMPARE(f.Export({.output = QFile::encodeName(output), .picture = {.twist = twist}}), 0);
+    const PdfText text = ReadPdfText(pdftotext, output);
+    const QString sheet = SheetText(pdftotext, output);
+
+    const QRectF& strip = Sheet::StripBox;
+    QVERIFY(HasWord(text, diskEnd, QRectF(strip.left(), strip.top() - 6, strip.width(), 6)));
+    QVERIFY(std::any_of(text.words.begin(), text.words.end(), [&](const PageWord& word) {
+        return word.page == 1 && word.text == diskEnd;
+    }));
+    for (const RoundMark& mark : RoundMarks(twist))
+        QVERIFY2(
+            HasWord(text, QString::number(mark.number),
+                    QRectF(strip.right(), mark.middle - 2, Sheet::Right - strip.right() + 3, 4)),
+            qPrintable(QString("round %1").arg(mark.number)));
+    for (const QString& phrase : {creep, roundTurn, followed, QString("4, 4, 4, 3")})
+        QVERIFY2(sheet.contains(phrase), qPrintable(phrase));
+    QVERIFY(!sheet.contains("--"));
 }
 
 void TestDesignExport::sheetTextStaysOnThePageApart_data()
@@ -1042,7 +1141,8 @@ void TestDesignExport::sheetTextStaysOnThePageApart()
             QVERIFY2(word.box.bottom() < foot.box.top(), qPrintable(word.text));
         for (const PageWord& other : words) {
             const QRectF overlap = word.box.intersected(other.box);
-            QVERIFY2(&word == &other || overlap.width() < 0.5 || overlap.height() < 1,
+            QVERIFY2(&word == &other || word.page != other.page || overlap.width() < 0.5
+                         || overlap.height() < 1,
                      qPrintable(word.text + " | " + other.text));
         }
     }
