@@ -3,6 +3,7 @@
 
 #include "patternfile.h"
 #include "patternstate.h"
+#include "twocolourdesigns.h"
 
 #include <QString>
 
@@ -16,7 +17,8 @@ struct SheetDesign {
     PatternState state;
     QString fileName;                 // the title: the design file's name, without its folder
     std::optional<int> cordLengthCm;  // the finished cord's length, for the lengths to cut
-    UnreadableValues unreadable;      // values of the file that took MissingValueColor
+    UnreadableValues unreadable;      // values of the file that could not be read
+    ThreadMask unknownThreads = 0;    // threads whose colour the file did not give: hatched
 };
 
 // The set-up sheets as a PDF, one A4 page per design in the order given, in the
