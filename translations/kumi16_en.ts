@@ -24,12 +24,5 @@
             <numerusform>%n folded threads</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Colour not known, %1: the file has no readable line for the thread(s). Hatched, marked %2, not counted in the yarn.</source>
-        <translation>
-            <numerusform>Colour not known, %1: the file has no readable line for the thread. Hatched, marked %2, not counted in the yarn.</numerusform>
-            <numerusform>Colour not known, %1: the file has no readable lines for the threads. Hatched, marked %2, not counted in the yarn.</numerusform>
-        </translation>
-    </message>
 </context>
 </TS>

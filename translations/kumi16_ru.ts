@@ -439,13 +439,13 @@ FILE, если он дан, окно открывает так, будто ег�
         <source>Could not read the values %1: the cells are shown in their threads&apos; colours.</source>
         <translation>Не прочитаны значения %1: ячейки показаны в цвете своих нитей.</translation>
     </message>
-    <message numerus="yes">
-        <source>Colour not known, %1: the file has no readable line for the thread(s). Hatched, marked %2, not counted in the yarn.</source>
-        <translation>
-            <numerusform>Цвет неизвестен, %1: в файле нет читаемой строки этой нити. Заштрихована, отмечена знаком %2, не учтена в пряже.</numerusform>
-            <numerusform>Цвет неизвестен, %1: в файле нет читаемых строк этих нитей. Заштрихованы, отмечены знаком %2, не учтены в пряже.</numerusform>
-            <numerusform>Цвет неизвестен, %1: в файле нет читаемых строк этих нитей. Заштрихованы, отмечены знаком %2, не учтены в пряже.</numerusform>
-        </translation>
+    <message>
+        <source>Colour not known, %1: the file has no readable line for the thread. Hatched, marked %2, not counted in the yarn.</source>
+        <translation>Цвет неизвестен, %1: в файле нет читаемой строки этой нити. Заштрихована, отмечена знаком %2, не учтена в пряже.</translation>
+    </message>
+    <message>
+        <source>Colour not known, %1: the file has no readable lines for the threads. Hatched, marked %2, not counted in the yarn.</source>
+        <translation>Цвет неизвестен, %1: в файле нет читаемых строк этих нитей. Заштрихованы, отмечены знаком %2, не учтены в пряже.</translation>
     </message>
     <message>
         <source>Catalogue (kumi16 --catalogue): entry %1, in the same slots.</source>

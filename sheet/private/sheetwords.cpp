@@ -157,10 +157,11 @@ QString UnreadableCellsNote(const UnreadableValues& cells)
 
 QString UnknownThreadsNote(const std::vector<int>& slotNumbers, QChar mark)
 {
-    return Tr("Sheet",
-              "Colour not known, %1: the file has no readable line for the thread(s). Hatched, "
-              "marked %2, not counted in the yarn.",
-              nullptr, int(slotNumbers.size()))
+    return (slotNumbers.size() == 1
+                ? Tr("Sheet", "Colour not known, %1: the file has no readable line for the "
+                              "thread. Hatched, marked %2, not counted in the yarn.")
+                : Tr("Sheet", "Colour not known, %1: the file has no readable lines for the "
+                              "threads. Hatched, marked %2, not counted in the yarn."))
         .arg(SlotList(slotNumbers), QString(mark));
 }
 
