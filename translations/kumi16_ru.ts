@@ -503,8 +503,8 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>Запись: номер; шнур на один полный раппорт спереди и сзади, высотой %1 мм, конец у диска наверху; маленький диск, метка между прорезями 32 и 1 наверху, с точкой цвета нити в каждой из 16 прорезей, в которые кладут нить (остальные 16 пустые); затем номера прорезей второго цвета и первого.</translation>
     </message>
     <message>
-        <source>The same cord from other slots: a set-up moved round the disk by whole pairs (4 slots), turned end for end or with its two colours swapped braids the same cord as its entry. The set-up sheet of a two-colour design (kumi16 --export) names its entry and says how its slots differ from the entry&apos;s.</source>
-        <translation>Тот же шнур из других прорезей: заправка, сдвинутая по диску на целые пары (4 прорези), перевёрнутая концами или с переставленными цветами, даёт тот же шнур, что и её запись. Лист заправки двухцветного узора (kumi16 --export) называет его запись и говорит, чем его прорези отличаются от прорезей записи.</translation>
+        <source>The same cord from other slots: a set-up turned half round the disk (16 slots), turned end for end or with its two colours swapped braids the same cord as its entry. The set-up sheet of a two-colour design (kumi16 --export) names its entry and says how its slots differ from the entry&apos;s.</source>
+        <translation>Тот же шнур из других прорезей: заправка, повёрнутая на пол-оборота диска (16 прорезей), перевёрнутая концами или с переставленными цветами, даёт тот же шнур, что и её запись. Лист заправки двухцветного узора (kumi16 --export) называет его запись и говорит, чем его прорези отличаются от прорезей записи.</translation>
     </message>
     <message>
         <source>kumi16 --catalogue-design N DESIGN.kumi writes entry N as a design file to open in Kumi16 and recolour.</source>

@@ -262,11 +262,11 @@ QStringList GuideParagraphs()
                         "thread in each of the 16 slots that take one (the other 16 stay empty); "
                         "then the numbers of the slots of the second colour, and of the first.")
             .arg(QString::number(CordSize().height(), 'f', 0)),
-        Tr("Catalogue", "The same cord from other slots: a set-up moved round the disk by whole "
-                        "pairs (4 slots), turned end for end or with its two colours swapped "
-                        "braids the same cord as its entry. The set-up sheet of a two-colour "
-                        "design (kumi16 --export) names its entry and says how its slots differ "
-                        "from the entry's."),
+        Tr("Catalogue", "The same cord from other slots: a set-up turned half round the disk "
+                        "(16 slots), turned end for end or with its two colours swapped braids "
+                        "the same cord as its entry. The set-up sheet of a two-colour design "
+                        "(kumi16 --export) names its entry and says how its slots differ from "
+                        "the entry's."),
         Tr("Catalogue", "kumi16 --catalogue-design N DESIGN.kumi writes entry N as a design file "
                         "to open in Kumi16 and recolour."),
     };
