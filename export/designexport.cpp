@@ -43,7 +43,8 @@ bool WriteSheets(QIODevice& out, const Designs& all)
                           .fileName = design.fileName,
                           .cordLengthCm = design.picture.cordLength,
                           .unreadable = design.unreadable,
-                          .twist = design.picture.twist.value_or(Twist::Z)});
+                          .twist = design.picture.twist.value_or(Twist::Z),
+                          .unknownThreads = design.unknownThreads});
     return WriteSetupSheets(out, sheets);
 }
 
@@ -94,14 +95,11 @@ QString RequestFault(const ExportRequest& request, const ExportFormat* format)
     return {};
 }
 
-// "kumi16: no design in 'FILE'", and why where known.
+// "kumi16: no design in 'FILE': why".
 void ReportNoDesign(const QByteArray& path, const QString& fault)
 {
-    std::fprintf(stderr, "%s%s", qPrintable(Tr("Export", "kumi16: no design in ")),
-                 qPrintable(QuotedName(path)));
-    if (!fault.isEmpty())
-        std::fprintf(stderr, ": %s", qPrintable(fault));
-    std::fputc('\n', stderr);
+    std::fprintf(stderr, "%s%s: %s\n", qPrintable(Tr("Export", "kumi16: no design in ")),
+                 qPrintable(QuotedName(path)), qPrintable(fault));
 }
 
 // "kumi16: 'FILE': ..." for each thing the export of a design took as best it
@@ -109,7 +107,8 @@ void ReportNoDesign(const QByteArray& path, const QString& fault)
 void ReportWarnings(const QByteArray& path, const DesignToExport& design)
 {
     const QString name = QuotedName(path);
-    for (const QString& warning : DesignWarnings(design.state, design.unreadable))
+    for (const QString& warning :
+         DesignWarnings(design.state, design.unreadable, design.unknownThreads))
         std::fprintf(stderr, "kumi16: %s: %s\n", qPrintable(name), qPrintable(warning));
 }
 
@@ -120,15 +119,16 @@ std::optional<Designs> ReadDesigns(const ExportRequest& request)
     Designs designs;
     for (const QByteArray& path : request.designPaths) {
         const DesignRead file = ReadDesign(NativePath::FromBytes(path));
-        if (!file.HoldsDesign()) {
-            ReportNoDesign(path, NoDesignReason(file));
+        if (const QString reason = NoDesignReason(file); !reason.isEmpty()) {
+            ReportNoDesign(path, reason);
             return std::nullopt;
         }
         designs.push_back(
-            {.state = file.design,
+            {.state = DesignToDraw(file),
              .fileName = QFileInfo(NativePath::FromBytes(path).DisplayText()).fileName(),
              .picture = request.picture,
-             .unreadable = file.unreadable});
+             .unreadable = file.unreadable,
+             .unknownThreads = UnknownThreads(file)});
     }
     return designs;
 }

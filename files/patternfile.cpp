@@ -190,6 +190,11 @@ DesignRead DesignOf(const PatternCollector& found)
         read.design.SetThreadColor(thread, found.threads.Value(thread));
     found.cells.AddUnreadable(read.unreadable);
     found.threads.AddUnreadable(read.unreadable);
+    read.hasThreadSection = found.threads.opened;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        read.cellsRead[cell] = found.cells.readable[cell];
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        read.threadsRead[thread] = found.threads.readable[thread];
     if (found.cells.ReadableCount() + found.threads.ReadableCount() == 0)
         read.fault = DesignFault::NoColour;
     return read;

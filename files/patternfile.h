@@ -5,6 +5,7 @@
 #include "patternfileerror.h"
 #include "patternstate.h"
 
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -53,6 +54,12 @@ struct DesignRead {
     DesignFault fault = DesignFault::None;
     int error = 0;                // the system's error, with DesignFault::Unreadable
     UnreadableValues unreadable;  // cells before threads, each ascending
+    // What the file itself gave, for a reader that tells a value the file left
+    // out from one it wrote: whether a [Stencil] section stands in it, and
+    // which cells and threads (by number, 1..) have a readable value.
+    bool hasThreadSection = false;
+    std::bitset<CellCount + 1> cellsRead;
+    std::bitset<ThreadCount + 1> threadsRead;
     bool HoldsDesign() const { return fault == DesignFault::None; }
 };
 

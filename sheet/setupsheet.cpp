@@ -4,6 +4,7 @@
 #include "setupsheet.h"
 
 #include "a4pages.h"
+#include "cataloguereference.h"
 #include "colourlegend.h"
 #include "language.h"
 #include "sheetguide.h"
@@ -12,11 +13,10 @@
 #include "sheetmoves.h"
 #include "sheetparts.h"
 #include "sheettext.h"
-#include "twocolourdesigns.h"
 
 #include <QPainter>
 
-#include <set>
+#include <optional>
 
 namespace {
 
@@ -35,31 +35,20 @@ void PaintHeading(QPainter& painter, const SheetDesign& design)
 }
 
 // The design's number in the catalogue of two-colour designs, for a design
-// whose threads take exactly two colours; otherwise empty. Every text the
-// sheet says about the catalogue is here.
-QString CatalogueNumberLine(const PatternState& state)
+// whose threads take exactly two colours, all of them known.
+std::optional<CatalogueReference> KnownCatalogueReference(const SheetDesign& design)
 {
-    std::set<TColor> colours;
-    ThreadMask second = 0;  // the threads not in thread 1's colour
-    for (int thread = 1; thread <= ThreadCount; ++thread) {
-        colours.insert(state.ThreadColor(thread));
-        if (state.ThreadColor(thread) != state.ThreadColor(1))
-            second |= ThreadBit(thread);
-    }
-    if (colours.size() != 2)
-        return {};
-    const TwoColourCatalogue& catalogue = TwoColourCatalogue::OfRoundBraid();
-    const std::optional<int> number = catalogue.NumberOf(second);
-    if (!number)
-        return {};
-    return Tr("Sheet", "two-colour design no. %1 of %2").arg(*number).arg(catalogue.Count());
+    if (design.unknownThreads)
+        return std::nullopt;
+    return CatalogueReferenceOf(design.state);
 }
 
-void PaintCatalogueNumber(QPainter& painter, const PatternState& state)
+void PaintCatalogueNumber(QPainter& painter, const SheetDesign& design)
 {
-    const QString line = CatalogueNumberLine(state);
-    if (line.isEmpty())
+    const std::optional<CatalogueReference> reference = KnownCatalogueReference(design);
+    if (!reference)
         return;
+    const QString line = CatalogueNumberText(reference->number);
     const TextStyle style{Sheet::BodyPoints, true};
     DrawTextLine(painter, {Sheet::Right - TextWidth(line, style), Sheet::SubtitleBaseline}, line,
                  style);
@@ -78,6 +67,8 @@ QStringList Notes(const SheetDesign& design)
         Tr("Sheet", "The letters on the squares and cells stand for the colours of the table, "
                     "for printing in black and white."),
     };
+    if (const std::optional<CatalogueReference> reference = KnownCatalogueReference(design))
+        notes << CatalogueNote(*reference);
     return notes + SheetFileNotes(design);
 }
 
@@ -103,13 +94,14 @@ QString DocumentTitle(const std::vector<SheetDesign>& designs)
 void PaintSheet(QPainter& painter, const SheetDesign& design)
 {
     PaintHeading(painter, design);
-    PaintCatalogueNumber(painter, design.state);
+    PaintCatalogueNumber(painter, design);
     PaintSheetDisk(painter, design.state);
     PaintSheetStrip(painter, design.state, design.twist);
     PaintSheetCord(painter, design.state, design.twist);
     PaintSheetFirstStep(painter, design.twist);
-    PaintSheetColourLetters(painter, design.state, design.twist);
-    const double notesEnd = PaintNotes(painter, design, PaintSheetLegend(painter, design.state));
+    PaintSheetColourLetters(painter, design.state, design.twist, design.unknownThreads);
+    const double notesEnd =
+        PaintNotes(painter, design, PaintSheetLegend(painter, design.state, design.unknownThreads));
     PaintSheetInstructions(painter, design, notesEnd);
     PaintProgramName(painter, {Sheet::Margin, Sheet::FootBaseline});
 }

@@ -4,6 +4,7 @@
 #include "braidsimulation.h"
 #include "patternfile.h"
 #include "patternstate.h"
+#include "twocolourdesigns.h"
 
 #include <QString>
 
@@ -17,8 +18,9 @@ struct SheetDesign {
     PatternState state;
     QString fileName;                 // the title: the design file's name, without its folder
     std::optional<int> cordLengthCm;  // the finished cord's length, for the lengths to cut
-    UnreadableValues unreadable;      // values of the file that took MissingValueColor
+    UnreadableValues unreadable;      // values of the file that could not be read
     Twist twist = Twist::Z;           // the moves the sheet teaches and the cord they make
+    ThreadMask unknownThreads = 0;    // threads whose colour the file did not give: hatched
 };
 
 // The set-up sheets as a PDF, two A4 pages per design in the order given, in

@@ -7,10 +7,12 @@
 
 class QIODevice;
 
-// The catalogue of every two-colour design (twocolourdesigns.h) as A4 pages:
-// the designs grouped by how many threads take the second colour, each group
-// under a header with its count, each design with its number, the cord all
-// round from the front and the back, and the disk's slots of the second colour.
+// The catalogue of every two-colour design (twocolourdesigns.h) as A4 pages in
+// the language in use: a first page on how to read it, with the starter
+// designs' numbers; then the designs grouped by how many threads take the
+// second colour, each group under a header with its count, each design with
+// its number, the cord all round from the front and the back, a small disk
+// with its 16 slots in use in their colours, and the slots of each colour.
 
 struct CatalogueColours {
     TColor first = RgbColor(0x1f, 0x2a, 0x44);   // dark blue: near black in grey

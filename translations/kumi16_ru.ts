@@ -205,8 +205,56 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>ячейки %1 не в цвет своих нитей; в шнуре там будут цвета нитей</translation>
     </message>
     <message>
-        <source>cannot read %1=&quot;%2&quot; as a colour; dark red %3 is used instead</source>
-        <translation>не удаётся прочитать цвет %1=«%2»; вместо него взят тёмно-красный %3</translation>
+        <source>no [Stencil] section</source>
+        <translation>нет раздела [Stencil]</translation>
+    </message>
+    <message>
+        <source>no Thread-1 … Thread-16 lines</source>
+        <translation>нет строк Thread-1 … Thread-16</translation>
+    </message>
+    <message>
+        <source>no Thread-1 … Thread-16 line that can be read</source>
+        <translation>ни одна из строк Thread-1 … Thread-16 не читается</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot;</source>
+        <translation>%1=«%2»</translation>
+    </message>
+    <message>
+        <source>no %1 line: the colour of the thread in slot %2 is not known</source>
+        <translation>нет строки %1: цвет нити в прорези %2 неизвестен</translation>
+    </message>
+    <message>
+        <source>cannot read %1 as a colour: the colour of the thread in slot %2 is not known</source>
+        <translation>не удаётся прочитать цвет %1: цвет нити в прорези %2 неизвестен</translation>
+    </message>
+    <message>
+        <source>cannot read %1 as a colour; the cell takes its thread&apos;s colour</source>
+        <translation>не удаётся прочитать цвет %1; ячейка взята в цвете своей нити</translation>
+    </message>
+    <message>
+        <source>kumi16: cannot write </source>
+        <translation>kumi16: не удаётся записать </translation>
+    </message>
+    <message>
+        <source>unknown format; the name must end in .pdf</source>
+        <translation>неизвестный формат; имя должно оканчиваться на .pdf</translation>
+    </message>
+    <message>
+        <source>the catalogue could not be drawn</source>
+        <translation>каталог не удалось нарисовать</translation>
+    </message>
+    <message>
+        <source>no design number %1</source>
+        <translation>нет узора с номером %1</translation>
+    </message>
+    <message>
+        <source>it holds no design, and only a new file or a design file is written</source>
+        <translation>в нём нет рисунка, а записывается только новый файл или файл рисунка</translation>
+    </message>
+    <message>
+        <source>the design file could not be written</source>
+        <translation>файл рисунка не удалось записать</translation>
     </message>
     <message>
         <source>--twist applies to the .pdf set-up sheet and to --cord only</source>
@@ -316,10 +364,6 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>%1 — на каждый цвет %2</translation>
     </message>
     <message>
-        <source>, %1 of yarn in all</source>
-        <translation>, всего %1 пряжи</translation>
-    </message>
-    <message>
         <source>By colour: %1.</source>
         <translation>По цветам: %1.</translation>
     </message>
@@ -334,14 +378,6 @@ FILE, если он дан, окно открывает так, будто ег�
     <message>
         <source>%1=“%2”</source>
         <translation>%1=«%2»</translation>
-    </message>
-    <message>
-        <source>Could not read the value %1: %2 %3 is used instead.</source>
-        <translation>Не прочитано значение %1: вместо него взят %2 %3.</translation>
-    </message>
-    <message>
-        <source>Could not read the values %1: %2 %3 is used instead of them.</source>
-        <translation>Не прочитаны значения %1: вместо них взят %2 %3.</translation>
     </message>
     <message>
         <source>two-colour design no. %1 of %2</source>
@@ -518,6 +554,129 @@ FILE, если он дан, окно открывает так, будто ег�
     <message>
         <source>3. Turn the disk clockwise until the next pair is at the top. Each move shifts the two pairs it works one slot clockwise, so the turns are %1 slots, about 1/8 of a turn but not always 4: turn by the pairs, not by the slots. Repeat from step 1; overleaf: how to start, keep your place, check every round and finish.</source>
         <translation>3. Поворачивайте диск по часовой стрелке, пока наверху не окажется следующая пара. Каждый шаг сдвигает обе пары, с которыми работает, на одну прорезь по часовой стрелке, поэтому поворот — %1 прорези, около 1/8 оборота, но не всегда 4: поворачивайте по парам, а не по прорезям. Повторяйте с шага 1; на обороте — как начать, не сбиться, проверить себя после каждого круга и закончить.</translation>
+    </message>
+    <message>
+        <source>colour not known</source>
+        <translation>цвет неизвестен</translation>
+    </message>
+    <message>
+        <source>, %1 of yarn for each colour</source>
+        <translation>, %1 пряжи на каждый цвет</translation>
+    </message>
+    <message>
+        <source>, %1 of yarn</source>
+        <translation>, %1 пряжи</translation>
+    </message>
+    <message>
+        <source>%1 of yarn in all.</source>
+        <translation>Всего %1 пряжи.</translation>
+    </message>
+    <message>
+        <source>Not counted: %1.</source>
+        <translation>Не учтены: %1.</translation>
+    </message>
+    <message>
+        <source>Could not read the value %1: the cell is shown in its thread&apos;s colour.</source>
+        <translation>Не прочитано значение %1: ячейка показана в цвете своей нити.</translation>
+    </message>
+    <message>
+        <source>Could not read the values %1: the cells are shown in their threads&apos; colours.</source>
+        <translation>Не прочитаны значения %1: ячейки показаны в цвете своих нитей.</translation>
+    </message>
+    <message>
+        <source>Colour not known, %1: the file has no readable line for the thread. Hatched, marked %2, not counted in the yarn.</source>
+        <translation>Цвет неизвестен, %1: в файле нет читаемой строки этой нити. Заштрихована, отмечена знаком %2, не учтена в пряже.</translation>
+    </message>
+    <message>
+        <source>Colour not known, %1: the file has no readable lines for the threads. Hatched, marked %2, not counted in the yarn.</source>
+        <translation>Цвет неизвестен, %1: в файле нет читаемых строк этих нитей. Заштрихованы, отмечены знаком %2, не учтены в пряже.</translation>
+    </message>
+    <message>
+        <source>Catalogue (kumi16 --catalogue): entry %1, in the same slots.</source>
+        <translation>Каталог (kumi16 --catalogue): узор № %1, в тех же прорезях.</translation>
+    </message>
+    <message>
+        <source>Catalogue (kumi16 --catalogue): the same cord as entry %1, turned: its slots are these moved %2 slots clockwise.</source>
+        <translation>Каталог (kumi16 --catalogue): тот же шнур, что узор № %1, повёрнутый: его прорези — эти, сдвинутые на %2 по часовой стрелке.</translation>
+    </message>
+    <message>
+        <source>Catalogue (kumi16 --catalogue): the same cord as entry %1, set up from other slots; both set-ups braid this cord.</source>
+        <translation>Каталог (kumi16 --catalogue): тот же шнур, что узор № %1, из других прорезей; обе заправки дают этот шнур.</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>no. %1</source>
+        <translation>№ %1</translation>
+    </message>
+    <message>
+        <source>Threads of the second colour: %1 — designs: %2</source>
+        <translation>Нитей второго цвета: %1 — узоров: %2</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (продолжение)</translation>
+    </message>
+    <message>
+        <source>second colour: the slots listed first</source>
+        <translation>второй цвет — прорези первого списка</translation>
+    </message>
+    <message>
+        <source>first colour: the slots listed second</source>
+        <translation>первый цвет — прорези второго списка</translation>
+    </message>
+    <message>
+        <source>cord: front and back, the end at the disk at the top</source>
+        <translation>шнур спереди и сзади, конец у диска наверху</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Every design of the round kumihimo cord of 16 threads in two colours: %1 entries, each a different cord. Choose a cord, then set up the disk from its entry.</source>
+        <translation>Все узоры круглого шнура кумихимо из 16 нитей двух цветов (всего: %1), и каждый — другой шнур. Выберите шнур и заправьте диск по его записи.</translation>
+    </message>
+    <message>
+        <source>Order: by how many threads take the second colour, 1 to 8, each group under a header; within a group, by the slots of the second colour, the lowest first. Of the set-ups that braid one cord, an entry shows the one with the fewest threads of the second colour and the lowest slots.</source>
+        <translation>Порядок: по числу нитей второго цвета, от 1 до 8, каждая группа под своим заголовком; внутри группы — по прорезям второго цвета, начиная с меньших номеров. Из всех заправок, дающих один шнур, запись показывает ту, где нитей второго цвета меньше всего и номера прорезей меньше.</translation>
+    </message>
+    <message>
+        <source>An entry: its number; the cord over one whole repeat from the front and the back, %1 mm tall, the end at the disk at the top; a small disk, the mark between slots 32 and 1 at the top, with a dot in the colour of its thread in each of the 16 slots that take one (the other 16 stay empty); then the numbers of the slots of the second colour, and of the first.</source>
+        <translation>Запись: номер; шнур на один полный раппорт спереди и сзади, высотой %1 мм, конец у диска наверху; маленький диск, метка между прорезями 32 и 1 наверху, с точкой цвета нити в каждой из 16 прорезей, в которые кладут нить (остальные 16 пустые); затем номера прорезей второго цвета и первого.</translation>
+    </message>
+    <message>
+        <source>The same cord from other slots: a set-up turned half round the disk (16 slots), turned end for end or with its two colours swapped braids the same cord as its entry. The set-up sheet of a two-colour design (kumi16 --export) names its entry and says how its slots differ from the entry&apos;s.</source>
+        <translation>Тот же шнур из других прорезей: заправка, повёрнутая на пол-оборота диска (16 прорезей), перевёрнутая концами или с переставленными цветами, даёт тот же шнур, что и её запись. Лист заправки двухцветного узора (kumi16 --export) называет его запись и говорит, чем его прорези отличаются от прорезей записи.</translation>
+    </message>
+    <message>
+        <source>kumi16 --catalogue-design N DESIGN.kumi writes entry N as a design file to open in Kumi16 and recolour.</source>
+        <translation>kumi16 --catalogue-design N РИСУНОК.kumi записывает узор № N в файл рисунка, который можно открыть в Kumi16 и перекрасить.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): more than two colours</source>
+        <translation>%1 (%2): больше двух цветов</translation>
+    </message>
+    <message>
+        <source>in the same slots</source>
+        <translation>в тех же прорезях</translation>
+    </message>
+    <message>
+        <source>from other slots</source>
+        <translation>из других прорезей</translation>
+    </message>
+    <message>
+        <source>%1 (%2): entry %3, %4</source>
+        <translation>%1 (%2): узор № %3, %4</translation>
+    </message>
+    <message>
+        <source>The starter designs</source>
+        <translation>Готовые узоры</translation>
+    </message>
+    <message>
+        <source>All two-colour designs of the round cord of 16 threads</source>
+        <translation>Все двухцветные узоры круглого шнура из 16 нитей</translation>
     </message>
 </context>
 </TS>

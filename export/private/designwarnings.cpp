@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "designwarnings.h"
 
-#include "colournames.h"
 #include "cordstrip.h"
+#include "diskslots.h"
 #include "language.h"
 #include "numberlist.h"
-#include "screencolor.h"
 #include "shownvalue.h"
+#include "threadmap.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -21,15 +24,43 @@ QString UnlikeCellsLine(const std::vector<int>& cells)
         .arg(NumberList(cells));
 }
 
+QString ShownValue(const UnreadableValue& value)
+{
+    return Tr("Export", "%1=\"%2\"")
+        .arg(QString::fromStdString(value.key), ShownValueText(value.text));
+}
+
+// "no Thread-7 line: ..." or "cannot read Thread-5="#000000" as a colour: ...",
+// with the thread's slot.
+QString UnknownThreadLine(int thread, const UnreadableValues& unreadable)
+{
+    const std::string key = "Thread-" + std::to_string(thread);
+    const auto value = std::find_if(unreadable.begin(), unreadable.end(),
+                                    [&](const UnreadableValue& v) { return v.key == key; });
+    const int slot = DiskSlotOfThread(thread);
+    if (value == unreadable.end())
+        return Tr("Export", "no %1 line: the colour of the thread in slot %2 is not known")
+            .arg(QString::fromStdString(key))
+            .arg(slot);
+    return Tr("Export", "cannot read %1 as a colour: the colour of the thread in slot %2 is not "
+                        "known")
+        .arg(ShownValue(*value))
+        .arg(slot);
+}
+
 }  // namespace
 
-QStringList DesignWarnings(const PatternState& state, const UnreadableValues& unreadable)
+QStringList DesignWarnings(const PatternState& state, const UnreadableValues& unreadable,
+                           ThreadMask unknownThreads)
 {
     QStringList lines;
-    const QString instead = ColourCode(ScreenColor(MissingValueColor));
     for (const UnreadableValue& value : unreadable)
-        lines << Tr("Export", "cannot read %1=\"%2\" as a colour; dark red %3 is used instead")
-                     .arg(QString::fromStdString(value.key), ShownValueText(value.text), instead);
+        if (value.key.starts_with("Cell-"))
+            lines << Tr("Export", "cannot read %1 as a colour; the cell takes its thread's colour")
+                         .arg(ShownValue(value));
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        if (unknownThreads & ThreadBit(thread))
+            lines << UnknownThreadLine(thread, unreadable);
     if (const std::vector<int> cells = CellsUnlikeTheirThread(state); !cells.empty())
         lines << UnlikeCellsLine(cells);
     return lines;

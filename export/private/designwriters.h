@@ -4,6 +4,7 @@
 #include "exportrequest.h"
 #include "patternfile.h"
 #include "patternstate.h"
+#include "twocolourdesigns.h"
 
 #include <QRect>
 #include <QString>
@@ -14,9 +15,10 @@ class QPainter;
 // A design on its way out of the program, as every export format takes it.
 struct DesignToExport {
     PatternState state;
-    QString fileName;             // the design file's name, without its folder
-    PictureOptions picture;       // as the command line asks
-    UnreadableValues unreadable;  // values of the file that took MissingValueColor
+    QString fileName;               // the design file's name, without its folder
+    PictureOptions picture;         // as the command line asks
+    UnreadableValues unreadable;    // values of the file that could not be read
+    ThreadMask unknownThreads = 0;  // threads whose colour the file does not give
 };
 
 // What a picture of the design shows, in client-area coordinates, and how to paint it.

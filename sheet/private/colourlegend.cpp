@@ -20,11 +20,13 @@ QString Letters()
 
 }  // namespace
 
-std::vector<LegendEntry> ThreadColourLegend(const PatternState& state)
+std::vector<LegendEntry> ThreadColourLegend(const PatternState& state, ThreadMask unknown)
 {
     std::vector<LegendEntry> legend;
     const QString letters = Letters();
     for (int thread = 1; thread <= ThreadCount; ++thread) {
+        if (unknown & ThreadBit(thread))
+            continue;
         const QColor colour = ScreenColor(state.ThreadColor(thread));
         const auto same = std::find_if(legend.begin(), legend.end(),
                                        [&](const LegendEntry& e) { return e.colour == colour; });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "twocolourdesigns.h"
+
 #include <QColor>
 #include <QString>
 
@@ -21,7 +23,8 @@ struct LegendEntry {
 // The threads' colours in the order of their first thread, lettered А, Б, В, ...
 // (A, B, C, ... in English)
 // Two colour values that draw alike (a system colour and its RGB value) are one.
-std::vector<LegendEntry> ThreadColourLegend(const PatternState& state);
+// The 'unknown' threads, whose colour the file did not give, carry none.
+std::vector<LegendEntry> ThreadColourLegend(const PatternState& state, ThreadMask unknown = 0);
 
 // The letter of a colour in the legend; none for a colour no thread carries.
 QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour);
@@ -29,3 +32,6 @@ QChar LetterOf(const std::vector<LegendEntry>& legend, const QColor& colour);
 // What the sheet writes on a cell whose colour is not its thread's
 // (CellsUnlikeTheirThread, cordstrip.h).
 inline const QString UnlikeCellMark = QStringLiteral("*");
+
+// What the sheet writes on a thread, and its cells, whose colour is not known.
+inline constexpr QChar UnknownColourMark = u'?';

@@ -3,6 +3,7 @@
 
 #include "colourlegend.h"
 #include "cordstrip.h"
+#include "diskslots.h"
 #include "setupsheet.h"
 #include "sheetlayout.h"
 #include "sheettext.h"
@@ -12,12 +13,32 @@
 
 namespace {
 
-std::vector<SheetWords::ColourThreads> ThreadsPerColour(const PatternState& state)
+std::vector<SheetWords::ColourThreads> ThreadsPerColour(const SheetDesign& design)
 {
     std::vector<SheetWords::ColourThreads> colours;
-    for (const LegendEntry& entry : ThreadColourLegend(state))
+    for (const LegendEntry& entry : ThreadColourLegend(design.state, design.unknownThreads))
         colours.push_back({entry.letter, int(entry.threads.size())});
     return colours;
+}
+
+// The slots of the threads whose colour is not known, ascending.
+std::vector<int> UnknownSlots(const SheetDesign& design)
+{
+    std::vector<int> threads;
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        if (design.unknownThreads & ThreadBit(thread))
+            threads.push_back(thread);
+    return DiskSlotsOfThreads(threads);
+}
+
+// The values of cells the file holds but that could not be read.
+UnreadableValues UnreadableCells(const SheetDesign& design)
+{
+    UnreadableValues cells;
+    for (const UnreadableValue& value : design.unreadable)
+        if (value.key.starts_with("Cell-"))
+            cells.push_back(value);
+    return cells;
 }
 
 QPointF StripNoteTopLeft()
@@ -46,7 +67,8 @@ std::vector<Section> Sections(const SheetDesign& design)
         {SheetWords::BraidingHeading(design.twist), SheetWords::BraidingSteps(design.twist)},
         {SheetWords::CuttingHeading(),
          {SheetWords::LengthRule(design.cordLengthCm),
-          SheetWords::FoldedThreads(ThreadsPerColour(design.state), design.cordLengthCm)}},
+          SheetWords::FoldedThreads(ThreadsPerColour(design), design.cordLengthCm,
+                                    UnknownSlots(design))}},
     };
 }
 
@@ -81,8 +103,10 @@ QStringList SheetFileNotes(const SheetDesign& design)
     QStringList notes;
     if (const int unlike = int(CellsUnlikeTheirThread(design.state).size()))
         notes << SheetWords::UnlikeCellsNote(unlike, UnlikeCellMark);
-    if (!design.unreadable.empty())
-        notes << SheetWords::UnreadableValuesNote(design.unreadable);
+    if (const UnreadableValues cells = UnreadableCells(design); !cells.empty())
+        notes << SheetWords::UnreadableCellsNote(cells);
+    if (const std::vector<int> unknown = UnknownSlots(design); !unknown.empty())
+        notes << SheetWords::UnknownThreadsNote(unknown, UnknownColourMark);
     return notes;
 }
 

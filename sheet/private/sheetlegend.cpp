@@ -4,12 +4,14 @@
 #include "colournames.h"
 #include "diskslots.h"
 #include "language.h"
-#include "numberlist.h"
 #include "sheetlayout.h"
 #include "sheetparts.h"
 #include "sheettext.h"
+#include "sheetwords.h"
 
 #include <QPainter>
+
+#include <optional>
 
 namespace {
 
@@ -43,17 +45,36 @@ void PaintLetteredSwatch(QPainter& painter, QPointF topLeft, const LegendEntry& 
 {
     const QRectF swatch(topLeft, size);
     painter.save();
-    PaintSwatch(painter, swatch, entry.colour, Sheet::OutlineWidth);
+    if (entry.colour.isValid())
+        PaintSwatch(painter, swatch, entry.colour, Sheet::OutlineWidth);
+    else
+        PaintUnknownSwatch(painter, swatch);
     painter.restore();
-    PaintLetterOn(painter, swatch, entry.letter, entry.colour);
+    PaintLetterOn(painter, swatch, entry.letter, entry.colour.isValid() ? entry.colour : Qt::white);
+}
+
+// The code after a colour's name; none for the unknown threads.
+QString CodeText(const LegendEntry& entry)
+{
+    return entry.colour.isValid() ? ColourCode(entry.colour) : QString();
+}
+
+// The threads whose colour is not known, as a row of their own: no colour, no name of a yarn.
+std::optional<LegendEntry> UnknownThreadsEntry(ThreadMask unknown)
+{
+    LegendEntry entry{QColor(), {}, UnknownColourMark};
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        if (unknown & ThreadBit(thread))
+            entry.threads.push_back(thread);
+    if (entry.threads.empty())
+        return std::nullopt;
+    return entry;
 }
 
 // "slot 9", "slots 1, 16, 17, 32"
 QString SlotsText(const LegendEntry& entry)
 {
-    const std::vector<int> numbers = DiskSlotsOfThreads(entry.threads);
-    return (numbers.size() == 1 ? Tr("Sheet", "slot %1") : Tr("Sheet", "slots %1"))
-        .arg(NumberList(numbers));
+    return SheetWords::SlotList(DiskSlotsOfThreads(entry.threads));
 }
 
 // The swatch with its letter, then "тёмно-красный #640000" over
@@ -65,7 +86,7 @@ void PaintRow(QPainter& painter, QPointF topLeft, double width, const LegendEntr
     const double x = topLeft.x() + Sheet::LegendTextIndent;
     const double first = topLeft.y() + Sheet::LegendFirstLine;
     const double room = topLeft.x() + width - x - Sheet::LegendCodeGap;
-    const QString code = ColourCode(entry.colour);
+    const QString code = CodeText(entry);
     const TextStyle codeStyle{Sheet::BodyPoints, false, true};
     const double nameRoom = room - TextWidth(code, codeStyle) - Sheet::LegendCodeGap;
     const TextStyle name =
@@ -88,7 +109,8 @@ void PaintCompactRow(QPainter& painter, QPointF topLeft, double width, const Leg
     const double x = topLeft.x() + Sheet::CompactLegendTextIndent;
     const double baseline = topLeft.y() + Sheet::CompactLegendBaseline;
     const double room = topLeft.x() + width - x - Sheet::LegendCodeGap;
-    const QString rest = ColourCode(entry.colour) + " — " + SlotsText(entry);
+    const QString rest = (entry.colour.isValid() ? CodeText(entry) + " — " : QString())
+                         + SlotsText(entry);
     TextStyle name{Sheet::SmallPoints, true};
     TextStyle plain{Sheet::SmallPoints};
     while (name.points > Sheet::LegendSmallestPoints
@@ -101,15 +123,19 @@ void PaintCompactRow(QPainter& painter, QPointF topLeft, double width, const Leg
 
 }  // namespace
 
-double PaintSheetLegend(QPainter& painter, const PatternState& state)
+double PaintSheetLegend(QPainter& painter, const PatternState& state, ThreadMask unknown)
 {
     DrawTextLine(painter, {Sheet::Margin, Sheet::LegendTitleBaseline},
                  Tr("Sheet", "Thread colours"), {Sheet::SectionPoints, true});
-    const std::vector<LegendEntry> legend = ThreadColourLegend(state);
+    std::vector<LegendEntry> legend = ThreadColourLegend(state, unknown);
     std::vector<QColor> colours;
     for (const LegendEntry& entry : legend)
         colours.push_back(entry.colour);
-    const QStringList names = SheetColourNames(colours);
+    QStringList names = SheetColourNames(colours);
+    if (const std::optional<LegendEntry> entry = UnknownThreadsEntry(unknown)) {
+        legend.push_back(*entry);
+        names << Tr("Sheet", "colour not known");
+    }
     const int rows = int(legend.size());
     const auto paintRow = IsCompact(rows) ? PaintCompactRow : PaintRow;
     for (int row = 0; row < rows; ++row)

@@ -13,6 +13,9 @@
 #include "sheettext.h"
 
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,7 +58,42 @@ void PaintStripLetter(QPainter& painter, const std::vector<LegendEntry>& legend,
                       {Sheet::StripLetterPoints, true, false, LetterColourOn(colour)});
 }
 
+// Where a thread's colour is not known: hatched, with a question mark.
+void PaintUnknown(QPainter& painter, const QRectF& box, bool round)
+{
+    QPainterPath area;
+    const double corner = std::min(box.width(), box.height()) / 4;  // as a marker's
+    if (round)
+        area.addRoundedRect(box, corner, corner);
+    else
+        area.addRect(box);
+    painter.save();
+    painter.setClipPath(area, Qt::IntersectClip);
+    PaintUnknownSwatch(painter, box);
+    painter.restore();
+    PaintLetterOn(painter, box, UnknownColourMark, Qt::white);
+}
+
 }  // namespace
+
+void PaintUnknownSwatch(QPainter& painter, const QRectF& box)
+{
+    constexpr double Spacing = 1.2;  // millimetres between the hatch's lines
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(box);
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setPen(QPen(Qt::darkGray, Sheet::OutlineWidth));
+    for (double x = box.left() - box.height(); x < box.right(); x += Spacing)
+        painter.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
+    painter.restore();
+    painter.save();
+    painter.setPen(QPen(Qt::black, Sheet::OutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    painter.restore();
+}
 
 void PaintLetterOn(QPainter& painter, const QRectF& box, QChar letter, const QColor& colour)
 {
@@ -63,22 +101,33 @@ void PaintLetterOn(QPainter& painter, const QRectF& box, QChar letter, const QCo
                   {Sheet::LetterPoints, true, false, LetterColourOn(colour)});
 }
 
-// Each stitch of the strip whose letter fits inside the strip, and a star on
-// the stitches the window's diagram paints in a colour other than their thread's.
-void PaintSheetColourLetters(QPainter& painter, const PatternState& state, Twist twist)
+// Each stitch of the strip whose letter fits inside the strip, a star on the
+// stitches the window's diagram paints in a colour other than their thread's,
+// and the threads whose colour is not known hatched, on the disk and the strip.
+void PaintSheetColourLetters(QPainter& painter, const PatternState& state, Twist twist,
+                             ThreadMask unknown)
 {
-    const std::vector<LegendEntry> legend = ThreadColourLegend(state);
-    for (int thread = 1; thread <= ThreadCount; ++thread)
-        PaintLetterOfColour(painter, legend,
-                            SheetDiskTransform().mapRect(QRectF(ThreadMarkerFigure(thread))),
-                            ScreenColor(state.ThreadColor(thread)));
+    const std::vector<LegendEntry> legend = ThreadColourLegend(state, unknown);
+    for (int thread = 1; thread <= ThreadCount; ++thread) {
+        const QRectF box = SheetDiskTransform().mapRect(QRectF(ThreadMarkerFigure(thread)));
+        if (unknown & ThreadBit(thread))
+            PaintUnknown(painter, box, true);
+        else
+            PaintLetterOfColour(painter, legend, box, ScreenColor(state.ThreadColor(thread)));
+    }
     const QTransform toSheet = SheetStripTransform(twist);
     for (const Stitch& stitch : CordSurface::Repeat(twist).Stitches()) {
         const QRectF box = StitchLetterBox(toSheet.map(UnrolledStitchCentre(stitch, twist)));
-        if (Sheet::StripBox.contains(box))
+        if (!Sheet::StripBox.contains(box))
+            continue;
+        if (unknown & ThreadBit(stitch.thread))
+            PaintUnknown(painter, box, false);
+        else
             PaintStripLetter(painter, legend, box, ScreenColor(state.ThreadColor(stitch.thread)));
     }
     for (const int cell : CellsUnlikeTheirThread(state)) {
+        if (unknown & ThreadBit(ThreadMap[cell]))
+            continue;  // a thread of unknown colour has no colour to be unlike
         const QRectF box = StitchLetterBox(toSheet.map(UnrolledCellCentre(cell, twist)));
         PaintUnlikeMark(painter, box, ScreenColor(state.ThreadColor(ThreadMap[cell])));
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "braidsimulation.h"
+#include "twocolourdesigns.h"
 
 class PatternState;
 class QColor;
@@ -22,12 +23,18 @@ void PaintSheetStrip(QPainter& painter, const PatternState& state, Twist twist);
 void PaintSheetCord(QPainter& painter, const PatternState& state, Twist twist);
 
 // Each marker of the disk and each stitch of the strip marked with the letter
-// of its colour in the legend, so that the sheet reads without colour.
-void PaintSheetColourLetters(QPainter& painter, const PatternState& state, Twist twist);
+// of its colour in the legend, so that the sheet reads without colour. The
+// 'unknown' threads and their stitches are hatched instead, with a question mark.
+void PaintSheetColourLetters(QPainter& painter, const PatternState& state, Twist twist,
+                             ThreadMask unknown);
 
-// The threads' colours: a swatch, the colour's code, how many threads and which.
+// The threads' colours: a swatch, the colour's code, how many threads and which;
+// then the unknown threads, hatched, by their slots alone.
 // Returns the y where the legend ends.
-double PaintSheetLegend(QPainter& painter, const PatternState& state);
+double PaintSheetLegend(QPainter& painter, const PatternState& state, ThreadMask unknown);
+
+// A box hatched for a thread whose colour is not known.
+void PaintUnknownSwatch(QPainter& painter, const QRectF& box);
 
 // A colour's letter centred in a box filled with it, in black or white,
 // whichever stands out from the colour.

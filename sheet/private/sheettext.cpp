@@ -65,6 +65,14 @@ double TextWidth(const QString& text, TextStyle style)
     return QFontMetricsF(SheetFont(style)).horizontalAdvance(text) / TextUnitsPerMm;
 }
 
+QRectF TextLineBox(QPointF baseline, const QString& text, TextStyle style)
+{
+    const QFontMetricsF metrics(SheetFont(style));
+    return {baseline.x(), baseline.y() - metrics.ascent() / TextUnitsPerMm,
+            metrics.horizontalAdvance(text) / TextUnitsPerMm,
+            (metrics.ascent() + metrics.descent()) / TextUnitsPerMm};
+}
+
 TextStyle FittedStyle(const QString& text, TextStyle style, double widthMm, double smallestPoints)
 {
     constexpr double Step = 0.25;

@@ -27,6 +27,10 @@ QString ElidedText(const QString& text, TextStyle style, double widthMm);
 // The width of one line of text, in millimetres.
 double TextWidth(const QString& text, TextStyle style);
 
+// The box one line of text takes, the left end of its baseline at 'baseline':
+// from the font's ascent above it to its descent below.
+QRectF TextLineBox(QPointF baseline, const QString& text, TextStyle style);
+
 // The style made smaller, down to 'smallestPoints', until the text fits 'widthMm'.
 TextStyle FittedStyle(const QString& text, TextStyle style, double widthMm, double smallestPoints);
 

@@ -4,7 +4,7 @@
 #include "colournames.h"
 #include "cordsurface.h"
 #include "language.h"
-#include "screencolor.h"
+#include "numberlist.h"
 #include "shownvalue.h"
 #include "threadlength.h"
 
@@ -15,12 +15,11 @@ namespace SheetWords {
 
 namespace {
 
-// "6,8 м": centimetres as metres, rounded up to a tenth so that it suffices.
-QString Metres(int cm)
-{
-    const int tenths = (cm + 9) / 10;
-    return Tr("Sheet", "%1.%2 m").arg(tenths / 10).arg(tenths % 10);
-}
+// Centimetres in tenths of a metre, rounded up so that it suffices.
+int TenthsOfMetre(int cm) { return (cm + 9) / 10; }
+
+// "6,8 м"
+QString Metres(int tenths) { return Tr("Sheet", "%1.%2 m").arg(tenths / 10).arg(tenths % 10); }
 
 // "2 сложенные", "1 сложенная и 1 одинарная", "1 одинарная".
 QString FoldedAndSingle(int threads)
@@ -41,6 +40,12 @@ int RepeatRounds()
 }
 
 }  // namespace
+
+QString SlotList(const std::vector<int>& slotNumbers)
+{
+    return (slotNumbers.size() == 1 ? Tr("Sheet", "slot %1") : Tr("Sheet", "slots %1"))
+        .arg(NumberList(slotNumbers));
+}
 
 QString BraidingHeading(Twist twist)
 {
@@ -131,7 +136,8 @@ QString LengthRule(std::optional<int> cordLengthCm)
         .arg(2 * perSlot);
 }
 
-QString FoldedThreads(const std::vector<ColourThreads>& colours, std::optional<int> cordLengthCm)
+QString FoldedThreads(const std::vector<ColourThreads>& colours, std::optional<int> cordLengthCm,
+                      const std::vector<int>& unknownSlots)
 {
     // Colours with as many threads take the same: "А, В — на каждый цвет 2 сложенные".
     std::vector<std::pair<int, QStringList>> groups;  // thread count, letters
@@ -144,19 +150,30 @@ QString FoldedThreads(const std::vector<ColourThreads>& colours, std::optional<i
         else
             groups.push_back({colour.threads, {colour.letter}});
     }
+    // The whole is the sum of the amounts printed, so that the sums agree.
     QStringList perGroup;
+    int allTenths = 0;
     for (const auto& [threads, letters] : groups) {
+        const bool several = letters.size() > 1;
         const QString threadsText = FoldedAndSingle(threads);
         QString text =
-            letters.size() > 1
-                ? Tr("Sheet", "%1 — %2 for each colour").arg(letters.join(", "), threadsText)
-                : QString("%1 — %2").arg(letters.join(", "), threadsText);
-        if (cordLengthCm)
-            text += Tr("Sheet", ", %1 of yarn in all")
-                        .arg(Metres(threads * ThreadLength::PerSlotCm(*cordLengthCm)));
+            several ? Tr("Sheet", "%1 — %2 for each colour").arg(letters.join(", "), threadsText)
+                    : QString("%1 — %2").arg(letters.join(", "), threadsText);
+        if (cordLengthCm) {
+            const int tenths = TenthsOfMetre(threads * ThreadLength::PerSlotCm(*cordLengthCm));
+            allTenths += tenths * int(letters.size());
+            text += (several ? Tr("Sheet", ", %1 of yarn for each colour")
+                             : Tr("Sheet", ", %1 of yarn"))
+                        .arg(Metres(tenths));
+        }
         perGroup << text;
     }
-    return Tr("Sheet", "By colour: %1.").arg(perGroup.join("; "));
+    QString text = Tr("Sheet", "By colour: %1.").arg(perGroup.join("; "));
+    if (cordLengthCm)
+        text += ' ' + Tr("Sheet", "%1 of yarn in all.").arg(Metres(allTenths));
+    if (!unknownSlots.empty())
+        text += ' ' + Tr("Sheet", "Not counted: %1.").arg(SlotList(unknownSlots));
+    return text;
 }
 
 QString UnlikeCellsNote(int count, const QString& mark)
@@ -168,22 +185,32 @@ QString UnlikeCellsNote(int count, const QString& mark)
         .arg(mark);
 }
 
-QString UnreadableValuesNote(const UnreadableValues& values)
+QString UnreadableCellsNote(const UnreadableValues& cells)
 {
     QStringList named;
-    for (std::size_t i = 0; i < values.size() && i < ValuesNamedOnTheSheet; ++i)
+    for (std::size_t i = 0; i < cells.size() && i < ValuesNamedOnTheSheet; ++i)
         named << Tr("Sheet", "%1=“%2”")
-                     .arg(QString::fromStdString(values[i].key), ShownValueText(values[i].text));
+                     .arg(QString::fromStdString(cells[i].key), ShownValueText(cells[i].text));
     QString list = named.join(", ");
-    if (values.size() > ValuesNamedOnTheSheet)
+    if (cells.size() > ValuesNamedOnTheSheet)
         list = Tr("Sheet", "%1 and %2 more")
-                   .arg(list, QString::number(values.size() - ValuesNamedOnTheSheet));
-    const QColor instead = ScreenColor(MissingValueColor);
-    // All at once, as a value text may hold "%1" itself.
-    return (values.size() == 1
-                ? Tr("Sheet", "Could not read the value %1: %2 %3 is used instead.")
-                : Tr("Sheet", "Could not read the values %1: %2 %3 is used instead of them."))
-        .arg(list, SheetColourName(instead), ColourCode(instead));
+                   .arg(list, QString::number(cells.size() - ValuesNamedOnTheSheet));
+    return (cells.size() == 1
+                ? Tr("Sheet", "Could not read the value %1: the cell is shown in its thread's "
+                              "colour.")
+                : Tr("Sheet", "Could not read the values %1: the cells are shown in their "
+                              "threads' colours."))
+        .arg(list);
+}
+
+QString UnknownThreadsNote(const std::vector<int>& slotNumbers, QChar mark)
+{
+    return (slotNumbers.size() == 1
+                ? Tr("Sheet", "Colour not known, %1: the file has no readable line for the "
+                              "thread. Hatched, marked %2, not counted in the yarn.")
+                : Tr("Sheet", "Colour not known, %1: the file has no readable lines for the "
+                              "threads. Hatched, marked %2, not counted in the yarn."))
+        .arg(SlotList(slotNumbers), QString(mark));
 }
 
 }  // namespace SheetWords

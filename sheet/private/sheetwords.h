@@ -14,6 +14,9 @@
 // warn about the file: every such text in one place, for the translator.
 namespace SheetWords {
 
+// "slot 12", "slots 8, 20"
+QString SlotList(const std::vector<int>& slotNumbers);
+
 // The braiding moves, under their heading: one paragraph each.
 QString BraidingHeading(Twist twist);
 QStringList BraidingSteps(Twist twist);
@@ -25,18 +28,22 @@ QString StripDiskEnd();
 QString StripRepeat();
 
 // Cutting the threads: folded threads per colour and, given the cord's
-// finished length, the lengths to cut.
+// finished length, the yarn for each colour and for the whole cord. The
+// threads whose colour is not known are left out, named by their slots.
 struct ColourThreads {
     QChar letter;
     int threads;  // of this colour on the disk
 };
 QString CuttingHeading();
-QString FoldedThreads(const std::vector<ColourThreads>& colours, std::optional<int> cordLengthCm);
+QString FoldedThreads(const std::vector<ColourThreads>& colours, std::optional<int> cordLengthCm,
+                      const std::vector<int>& unknownSlots = {});
 QString LengthRule(std::optional<int> cordLengthCm);
 
 // Notes about the file: cells whose colour is not their thread's (marked as
-// 'mark' on the strip), and values that could not be read.
+// 'mark' on the strip), cells whose value could not be read, and the slots of
+// the threads whose colour the file does not give (marked as 'mark').
 QString UnlikeCellsNote(int count, const QString& mark);
-QString UnreadableValuesNote(const UnreadableValues& values);
+QString UnreadableCellsNote(const UnreadableValues& cells);
+QString UnknownThreadsNote(const std::vector<int>& slotNumbers, QChar mark);
 
 }  // namespace SheetWords

@@ -65,9 +65,11 @@ std::optional<ThreadMask> TwoColourMask(const PatternState& state)
 
 }  // namespace
 
-// Every entry read off the pages: "№ N", the slots of the second colour and
-// "остальные". Those slots alone, as a braider sets them up, make design N;
-// each group's header counts its entries.
+// Every entry read off the pages, in the language of the locale (English
+// here): "no. N", then the 16 slots in use, those of the second colour first.
+// The second colour's slots alone, as a braider sets them up, make design N,
+// and the first colour's are the other 16 in use; each group's header counts
+// its entries; the first page gives the starters' numbers.
 void TestCatalogueCommand::catalogueLetsEachEntrySetUpItsDesign()
 {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
@@ -77,29 +79,43 @@ void TestCatalogueCommand::catalogueLetsEachEntrySetUpItsDesign()
     QCOMPARE(RunKumi16({"--catalogue", "catalogue.pdf"}, dir.path()).status, 0);
     const QString text = PdfText(pdftotext, dir.filePath("catalogue.pdf"));
     const TwoColourCatalogue& catalogue = TwoColourCatalogue::OfRoundBraid();
+    QVERIFY(!text.contains(QRegularExpression("\\p{Cyrillic}")));
 
-    const QRegularExpression entry("№ (\\d+)\\s+([\\d,\\s]+?)\\s*остальные");
+    const QRegularExpression item("Threads of the second colour: (\\d+) — designs: (\\d+)"
+                                  "|no\\. (\\d+)\\s+((?:\\d+,?\\s+){15}\\d+)");
     std::set<int> numbers;
     std::map<int, int> perGroup;
-    for (const auto& match : entry.globalMatch(text)) {
-        const int number = match.captured(1).toInt();
+    std::map<int, int> headerCounts;
+    std::set<int> allSlots;
+    for (int thread = 1; thread <= ThreadCount; ++thread)
+        allSlots.insert(DiskSlotOfThread(thread));
+    int group = 0;
+    for (const auto& match : item.globalMatch(text)) {
+        if (!match.captured(1).isEmpty()) {
+            group = match.captured(1).toInt();
+            headerCounts[group] = match.captured(2).toInt();
+            continue;
+        }
+        const int number = match.captured(3).toInt();
+        const QStringList slotTexts =
+            match.captured(4).split(QRegularExpression("[,\\s]+"), Qt::SkipEmptyParts);
         ThreadMask mask = 0;
-        for (const QString& slot :
-             match.captured(2).split(QRegularExpression("[,\\s]+"), Qt::SkipEmptyParts))
-            mask |= ThreadBit(ThreadInSlot(slot.toInt()));
+        std::set<int> listed;
+        for (int i = 0; i < slotTexts.size(); ++i) {
+            listed.insert(slotTexts[i].toInt());
+            if (i < group)
+                mask |= ThreadBit(ThreadInSlot(slotTexts[i].toInt()));
+        }
+        QCOMPARE(listed, allSlots);
         QCOMPARE(catalogue.NumberOf(mask), std::optional<int>(number));
+        QCOMPARE(SecondColourCount(mask), group);
         QVERIFY2(numbers.insert(number).second, qPrintable(QString::number(number)));
-        ++perGroup[SecondColourCount(mask)];
+        ++perGroup[group];
     }
     QCOMPARE(int(numbers.size()), catalogue.Count());
-
-    const QRegularExpression header("Нитей второго цвета: (\\d+) — узоров: (\\d+)");
-    std::set<int> groups;
-    for (const auto& match : header.globalMatch(text)) {
-        QCOMPARE(match.captured(2).toInt(), perGroup[match.captured(1).toInt()]);
-        groups.insert(match.captured(1).toInt());
-    }
-    QCOMPARE(groups, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(headerCounts, perGroup);
+    QCOMPARE(int(headerCounts.size()), 8);
+    QVERIFY2(text.contains("Spiral (spiral.kumi): entry "), qPrintable(text.left(3000)));
 }
 
 void TestCatalogueCommand::designFileHoldsTheNumberedDesign_data()
@@ -143,8 +159,11 @@ void TestCatalogueCommand::designFileHoldsTheNumberedDesign()
     QCOMPARE(RunKumi16({"--export", "sheet.pdf", "out.kumi", "--lang", "ru"}, dir.path()).status,
              0);
     const QString sheet = PdfText(pdftotext, dir.filePath("sheet.pdf")).simplified();
-    QVERIFY2(sheet.contains(QString("двухцветный узор № %1 из 1161").arg(number)),
-             qPrintable(sheet));
+    QVERIFY2(
+        sheet.contains(QString("двухцветный узор № %1 из 1161").arg(number))
+            && sheet.contains(
+                QString("Каталог (kumi16 --catalogue): узор № %1, в тех же прорезях.").arg(number)),
+        qPrintable(sheet));
 }
 
 // A catalogue design given a third colour is none of the catalogue's: its sheet

@@ -41,9 +41,15 @@ private slots:
 
 namespace {
 
-// Thread 1 and its cells red, the rest dark red (missing).
-const QByteArray Design = "[Pattern]\r\nCell-4=255\r\nCell-20=255\r\nCell-44=255\r\nCell-60=255\r\n"
-                          "[Stencil]\r\nThread-1=255\r\n";
+// Thread 1 and its cells red, the other threads dark red; the cells the file
+// leaves out take their threads' colours.
+const QByteArray Design = [] {
+    QByteArray design = "[Pattern]\r\nCell-4=255\r\nCell-20=255\r\nCell-44=255\r\nCell-60=255\r\n"
+                        "[Stencil]\r\nThread-1=255\r\n";
+    for (int thread = 2; thread <= 16; ++thread)
+        design += "Thread-" + QByteArray::number(thread) + "=100\r\n";
+    return design;
+}();
 
 // design.kumi in the folder.
 bool WriteDesign(const QTemporaryDir& dir)
@@ -175,10 +181,10 @@ void TestExportCommand::exportsWithoutADisplay_data()
     QTest::newRow("misspelt design") << QStringList{"--export", "out.pdf", "spirl.kumi"} << 1
         << "kumi16: no design in 'spirl.kumi': No such file or directory\n" << QSize();
     QTest::newRow("not a design") << QStringList{"--export", "out.pdf", "photo.png"} << 1
-                                  << "kumi16: no design in 'photo.png'\n" << QSize();
+                                  << "kumi16: no design in 'photo.png': no [Stencil] section\n" << QSize();
     QTest::newRow("booklet with a file that is no design")
         << QStringList{"--export", "out.pdf", "design.kumi", "photo.png", "design.kumi"} << 1
-        << "kumi16: no design in 'photo.png'\n" << QSize();
+        << "kumi16: no design in 'photo.png': no [Stencil] section\n" << QSize();
     QTest::newRow("two designs in one picture")
         << QStringList{"--export", "out.svg", "design.kumi", "design.kumi"} << 1
         << "kumi16: cannot export to 'out.svg': a picture holds one design; give one FILE, or "
@@ -253,17 +259,16 @@ void TestExportCommand::writesOutByteForByteWithinLimits_data()
         << "kumi16: no design in 'big.kumi': larger than 256 KiB, which no design file is\n"
         << QByteArrayList{"big.kumi"} << QByteArray();
     // What it cannot take as the file says is said on stderr, and the export succeeds.
-    QTest::newRow("only threads: the cells differ")
-        << R"(printf '[Stencil]\r\nThread-1=255\r\n' > threads.kumi
+    QTest::newRow("threads alone: a whole design, nothing to say")
+        << R"({ printf '[Stencil]\r\n'; for t in $(seq 16); do printf 'Thread-%d=255\r\n' $t; done; } > threads.kumi
               exec "$0" --export out.png threads.kumi)" << 0
-        << "kumi16: 'threads.kumi': cells 4, 20, 44, 60 are not in the colour of their threads; "
-           "the cord shows the threads' colours there\n"
+        << ""
         << QByteArrayList{"out.png", "threads.kumi"} << QByteArray();
     QTest::newRow("a colour written as on the web")
-        << R"({ cat design.kumi; printf 'Thread-5=#EEB024\r\n'; } > web.kumi
+        << R"(sed 's/^Thread-5=.*/Thread-5=#EEB024\r/' design.kumi > web.kumi
               exec "$0" --export out.pdf design.kumi web.kumi)" << 0
-        << "kumi16: 'web.kumi': cannot read Thread-5=\"#EEB024\" as a colour; dark red #640000 is "
-           "used instead\n"
+        << "kumi16: 'web.kumi': cannot read Thread-5=\"#EEB024\" as a colour: the colour of the "
+           "thread in slot 8 is not known\n"
         << QByteArrayList{"out.pdf", "web.kumi"} << QByteArray();
     QTest::newRow("ulimit -v 250000: no memory for the picture")
         << R"(ulimit -v 250000; exec "$0" --export big.png --size 8192 design.kumi)" << 1
@@ -530,10 +535,10 @@ void TestExportCommand::namesReachTheTerminalQuoted_data()
         << R"(exec "$0" --export out.pdf $'\e]0;owned\a.kumi')" << 1
         << "kumi16: no design in $'\\033'']0;owned'$'\\a''.kumi': No such file or directory\n";
     QTest::newRow("FILE with a raw C1 byte and a line break, exported")
-        << R"(printf '[Stencil]\r\nThread-1=255\r\n' > $'t\x9b\n.kumi'
+        << R"(sed 's/^Thread-5=.*/Thread-5=x\r/' design.kumi > $'t\x9b\n.kumi'
               exec "$0" --export out.png $'t\x9b\n.kumi')" << 0
-        << "kumi16: 't'$'\\233\\n''.kumi': cells 4, 20, 44, 60 are not in the colour of their "
-           "threads; the cord shows the threads' colours there\n";
+        << "kumi16: 't'$'\\233\\n''.kumi': cannot read Thread-5=\"x\" as a colour: the colour of "
+           "the thread in slot 8 is not known\n";
     QTest::newRow("an option's value")
         << R"(exec "$0" --export out.png --size $'\x9b2J' design.kumi)" << 2
         << "kumi16: --size takes a whole number from 16 to 8192, not $'\\233''2J'.\n"

@@ -288,9 +288,11 @@ void TestOutputKinds::outputReplacesOnlyWhatItMay()
     const Identities ids = TestIdentities();
     ScratchFolder dir;
     const QString folder = dir.path();
-    QVERIFY(WriteBytes(folder + "/design.kumi",
-                       "[Pattern]\r\nCell-4=255\r\nCell-20=255\r\nCell-44=255\r\n"
-                       "Cell-60=255\r\n[Stencil]\r\nThread-1=255\r\n"));
+    QByteArray design = "[Pattern]\r\nCell-4=255\r\nCell-20=255\r\nCell-44=255\r\n"
+                        "Cell-60=255\r\n[Stencil]\r\nThread-1=255\r\n";
+    for (int thread = 2; thread <= 16; ++thread)  // a whole design: the export says nothing of it
+        design += "Thread-" + QByteArray::number(thread) + "=100\r\n";
+    QVERIFY(WriteBytes(folder + "/design.kumi", design));
     // A run that writes its output is let draw; every other one is watched for it.
     const bool watchDrawing = after == After::Unchanged || after == After::Drawn;
     const QString drawingMark = watchDrawing ? DrawingMark(folder) : QString();

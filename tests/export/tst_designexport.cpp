@@ -553,12 +553,21 @@ void TestDesignExport::fileWithoutADesignFailsTheExport_data()
     QTest::newRow("missing") << "spirl.kumi" << QByteArray() << "out.pdf"
                              << ": No such file or directory";
     QTest::newRow("a folder") << "folder.kumi" << QByteArray() << "out.png" << ": Is a directory";
+    const QString noStencil = ": no [Stencil] section";
     QTest::newRow("a photo") << "photo.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                             << "out.pdf" << "";
-    QTest::newRow("empty") << "empty.kumi" << QByteArray("") << "out.svg" << "";
+                             << "out.pdf" << noStencil;
+    QTest::newRow("empty") << "empty.kumi" << QByteArray("") << "out.svg" << noStencil;
+    QTest::newRow("one line without its section")
+        << "onebad.kumi" << QByteArray("Thread-1=#ff0000\n") << "out.pdf" << noStencil;
+    QTest::newRow("a misspelt section")
+        << "stensil.kumi" << QByteArray("[Stensil]\r\nThread-1=255\r\nThread-2=100\r\n")
+        << "out.pdf" << noStencil;
+    QTest::newRow("cells without threads")
+        << "cells.kumi" << QByteArray("[Pattern]\r\nCell-1=255\r\n[Stencil]\r\nWidth=3\r\n")
+        << "out.png" << ": no Thread-1 … Thread-16 lines";
     QTest::newRow("sections without a colour")
         << "words.kumi" << QByteArray("[Pattern]\r\nCell-1=red\r\n[Stencil]\r\nThread-1=\r\n")
-        << "out.png" << "";
+        << "out.png" << ": no Thread-1 … Thread-16 line that can be read";
     // As the previews: a design file is at most 256 KiB, whatever follows the design.
     QTest::newRow("a design padded to 2 MB")
         << "big.kumi" << QByteArray("[Stencil]\r\nThread-1=255\r\n") + QByteArray(2 << 20, ' ')
@@ -596,6 +605,17 @@ void TestDesignExport::fileWithoutADesignFailsTheExport()
         QCOMPARE(status, 1);
         QCOMPARE(f.Entries(), before);
     }
+    // The reason in the language of the messages too, on the same one line.
+    UseLanguage(Language::Russian);
+    StderrCapture russianOutput;
+    QCOMPARE(ExportDesign({.output = QFile::encodeName(f.dir.filePath(output)),
+                           .designPaths = {QFile::encodeName(path)}}),
+             1);
+    const QString russian = russianOutput.Take();
+    QVERIFY2(russian.startsWith("kumi16: нет рисунка в '" + path + "': ")
+                 && russian.count('\n') == 1,
+             qPrintable(russian));
+    QVERIFY2(!reason.startsWith(": no") || !russian.contains(reason.mid(2)), qPrintable(russian));
 }
 
 // A design saved in dark red alone, as Kumi16 saves a new name, holds colours
@@ -855,6 +875,19 @@ QByteArray AgreeingDesign()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The file without the line that holds 'key'.
+QByteArray WithoutLine(QByteArray design, const QByteArray& key)
+{
+    const qsizetype start = design.indexOf("\n" + key + "=") + 1;
+    return design.remove(start, design.indexOf('\n', start) + 1 - start);
+}
+
+// The [Stencil] section alone, as a design written by hand may be.
+QByteArray ThreadsAlone(const QByteArray& design)
+{
+    return design.mid(design.indexOf("[Stencil]"));
+}
+
 // The line of the file that holds 'key', given a new value text.
 QByteArray WithValue(QByteArray design, const QByteArray& key, const QByteArray& text)
 {
@@ -870,39 +903,43 @@ void TestDesignExport::sayWhatItCouldNotTakeAsWritten_data()
     // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");  // on stderr, after "kumi16: PATH: "
-    QTest::addColumn<QStringList>("notes");  // on the sheet
-    const QString dark = "dark red #640000 is used instead";
-    const QString unlike = "are not in the colour of their threads; the cord shows the threads' colours there";
+    QTest::addColumn<QStringList>("notes");  // on the Russian sheet
+    const QString unknown = "the colour of the thread in slot %1 is not known";
+    const QString thread = "the cell takes its thread's colour";
     QTest::newRow("as written") << AgreeingDesign() << QStringList() << QStringList();
-    QTest::newRow("a colour written as on the web: thread 5 and its cells 2, 26, 42, 50")
-        << WithValue(AgreeingDesign(), "Thread-5", "#EEB024")
-        << QStringList{"cannot read Thread-5=\"#EEB024\" as a colour; " + dark,
-                       "cells 2, 26, 42, 50 " + unlike}
-        << QStringList{"Не прочитано значение Thread-5=«#EEB024»: вместо него взят",
-                       "#640000", "4 ячейки (*) в файле окрашены не в цвет своей нити"};
-    QTest::newRow("only threads: every cell takes the missing colour")
-        << QByteArray("[Stencil]\r\nThread-1=255\r\nThread-2=100\r\n")
-        << QStringList{"cells 4, 20, 44, 60 " + unlike}
-        << QStringList{"4 ячейки (*) в файле окрашены"};
-    QTest::newRow("one cell: a terminal's escape, a name in UTF-8, a long value")
+    QTest::newRow("threads alone: a whole design") << ThreadsAlone(AgreeingDesign())
+        << QStringList() << QStringList();
+    QTest::newRow("Thread-7 missing: its slot, not its cells")
+        << WithoutLine(AgreeingDesign(), "Thread-7")
+        << QStringList{"no Thread-7 line: " + unknown.arg(12)}
+        << QStringList{"цвет неизвестен", "Цвет неизвестен, прорезь 12",
+                       "Не учтены: прорезь 12"};
+    QTest::newRow("two misspelt threads, named by their slots")
+        << WithValue(WithValue(AgreeingDesign(), "Thread-5", "#000000"), "Thread-11", "24O4590")
+        << QStringList{"cannot read Thread-5=\"#000000\" as a colour: " + unknown.arg(8),
+                       "cannot read Thread-11=\"24O4590\" as a colour: " + unknown.arg(20)}
+        << QStringList{"Цвет неизвестен, прорези 8, 20", "Не учтены: прорези 8, 20"};
+    QTest::newRow("a cell unlike its readable thread")
+        << WithValue(WithValue(AgreeingDesign(), "Cell-1", "255"), "Thread-2", "x")
+        << QStringList{"cannot read Thread-2=\"x\" as a colour: " + unknown.arg(1),
+                       "cell 1 is not in the colour of its thread; the cord shows the thread's colour there"}
+        << QStringList{"1 ячейка (*) в файле окрашена", "Цвет неизвестен, прорезь 1"};
+    QTest::newRow("a terminal's escape, a name in UTF-8, a long value")
         << WithValue(WithValue(WithValue(AgreeingDesign(), "Cell-1", "\x1b[2Jred"),
                                "Thread-2", "красный"), "Thread-3", QByteArray(40, '7') + "x")
-        << QStringList{"cannot read Cell-1=\"?[2Jred\" as a colour; " + dark,
-                       "cannot read Thread-2=\"красный\" as a colour; " + dark,
-                       "cannot read Thread-3=\"" + QString(32, '7') + "…\" as a colour; " + dark,
-                       "cells 1, 3, 8, 19, 24, 27, 32, 43, 48 " + unlike}
-        << QStringList{"Не прочитаны значения Cell-1=«?[2Jred», Thread-2=«красный», Thread-3=«",
-                       "вместо них взят", "9 ячеек (*) в файле окрашены"};
-    QTest::newRow("more values than the sheet names")
+        << QStringList{"cannot read Cell-1=\"?[2Jred\" as a colour; " + thread,
+                       "cannot read Thread-2=\"красный\" as a colour: " + unknown.arg(1),
+                       "cannot read Thread-3=\"" + QString(32, '7') + "…\" as a colour: " + unknown.arg(4)}
+        << QStringList{"Не прочитано значение Cell-1=«?[2Jred»: ячейка показана в цвете своей нити",
+                       "Цвет неизвестен, прорези 1, 4"};
+    QTest::newRow("more cell values than the sheet names")
         << WithValue(WithValue(WithValue(WithValue(AgreeingDesign(), "Cell-8", "a"), "Cell-24", "b"),
                                "Cell-32", "c"), "Cell-48", "d")
-        << QStringList{"cannot read Cell-8=\"a\" as a colour; " + dark,
-                       "cannot read Cell-24=\"b\" as a colour; " + dark,
-                       "cannot read Cell-32=\"c\" as a colour; " + dark,
-                       "cannot read Cell-48=\"d\" as a colour; " + dark,
-                       "cells 8, 24, 32, 48 " + unlike}
-        << QStringList{"Не прочитаны значения Cell-8=«a», Cell-24=«b», Cell-32=«c» и ещё 1",
-                       "4 ячейки (*) в файле окрашены"};
+        << QStringList{"cannot read Cell-8=\"a\" as a colour; " + thread,
+                       "cannot read Cell-24=\"b\" as a colour; " + thread,
+                       "cannot read Cell-32=\"c\" as a colour; " + thread,
+                       "cannot read Cell-48=\"d\" as a colour; " + thread}
+        << QStringList{"Не прочитаны значения Cell-8=«a», Cell-24=«b», Cell-32=«c» и ещё 1"};
     // clang-format on
 }
 
@@ -946,8 +983,10 @@ void TestDesignExport::sayWhatItCouldNotTakeAsWritten()
     const QString sheet = SheetText(pdftotext, dir.filePath("russian.pdf"));
     for (const QString& note : notes)
         QVERIFY2(sheet.contains(note), qPrintable(note + "\n in: " + sheet));
-    for (const QString& phrase : {"Не прочитан", "(*) в файле"})
+    for (const QString& phrase : {"Не прочитан", "(*) в файле", "Цвет неизвестен"})
         QCOMPARE(sheet.contains(phrase), notes.join(" ").contains(phrase));
+    // A thread of unknown colour is never priced as a yarn of the colour the window shows.
+    QVERIFY2(!sheet.contains("#640000"), qPrintable(sheet));
 }
 
 // The cut, worked out by hand: for each slot 3 times the cord and 20 cm for the

@@ -12,6 +12,7 @@ class TestColourLegend : public QObject {
 private slots:
     void groupsThreadsByTheColourTheyPrintIn();
     void lettersSixteenColoursApart();
+    void unknownThreadsCarryNoColour();
 };
 
 namespace {
@@ -71,6 +72,22 @@ void TestColourLegend::lettersSixteenColoursApart()
         letters += entry.letter;
     UseLanguage(Language::Russian);
     QCOMPARE(letters, QString("ABCDEFGHJKLMNPRS"));
+}
+
+// A thread whose colour the file does not give is in no entry, even where the
+// colour it shows in happens to be another thread's: no letter is spent on it.
+void TestColourLegend::unknownThreadsCarryNoColour()
+{
+    PatternState state;
+    for (int t = 1; t <= ThreadCount; ++t)
+        state.RecolorThread(t, t <= 8 ? Red : Navy);
+    state.RecolorThread(3, 100);  // as read for a missing line
+    const std::vector<LegendEntry> legend =
+        ThreadColourLegend(state, ThreadBit(3) | ThreadBit(9) | ThreadBit(16));
+    QCOMPARE(legend.size(), std::size_t(2));
+    QCOMPARE(legend[0].threads, (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
+    QCOMPARE(legend[1].threads, (std::vector<int>{10, 11, 12, 13, 14, 15}));
+    QCOMPARE(QString() + legend[0].letter + legend[1].letter, QString("АБ"));
 }
 
 QTEST_MAIN(TestColourLegend)
