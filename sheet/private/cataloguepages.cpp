@@ -9,6 +9,7 @@
 #include "gallerydesigns.h"
 #include "language.h"
 #include "productsettings.h"
+#include "screencolor.h"
 
 #include <QImage>
 #include <QPainter>
