@@ -72,15 +72,28 @@ QStringList Notes(const SheetDesign& design)
     return notes + SheetFileNotes(design);
 }
 
-// Returns where the notes end.
-double PaintNotes(QPainter& painter, const SheetDesign& design, double top)
+// Returns where the notes end; paints them where given a painter.
+double LayOutNotes(const SheetDesign& design, double top, double points, QPainter* painter)
 {
+    constexpr double Width = Sheet::LegendRight - Sheet::Margin;
     double y = top + Sheet::NotesGap;
     for (const QString& note : Notes(design))
-        y += DrawWrappedText(painter, {Sheet::Margin, y}, Sheet::LegendRight - Sheet::Margin, note,
-                             {Sheet::NotePoints})
+        y += (painter ? DrawWrappedText(*painter, {Sheet::Margin, y}, Width, note, {points})
+                      : WrappedTextHeight(Width, note, {points}))
              + Sheet::NoteGap;
     return y;
+}
+
+// The notes in their own type where the instructions below them fit, or else
+// in smaller type, down to the instructions' floor, so that nothing runs into
+// the foot (a file with many colours and notes). Returns where they end.
+double PaintNotes(QPainter& painter, const SheetDesign& design, double top)
+{
+    double points = Sheet::NotePoints;
+    while (points > Sheet::InstructionSmallestPoints
+           && !SheetInstructionsFit(design, LayOutNotes(design, top, points, nullptr)))
+        points -= Sheet::InstructionPointsStep;
+    return LayOutNotes(design, top, points, &painter);
 }
 
 // The document's title: the design's name, or for a booklet the first's and how many.

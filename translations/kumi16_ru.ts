@@ -592,16 +592,16 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>Цвет неизвестен, %1: в файле нет читаемых строк этих нитей. Заштрихованы, отмечены знаком %2, не учтены в пряже.</translation>
     </message>
     <message>
-        <source>Catalogue (kumi16 --catalogue): entry %1, in the same slots.</source>
-        <translation>Каталог (kumi16 --catalogue): узор № %1, в тех же прорезях.</translation>
+        <source>Catalogue of two-colour designs: entry %1, in the same slots.</source>
+        <translation>Каталог двухцветных узоров: узор № %1, в тех же прорезях.</translation>
     </message>
     <message>
-        <source>Catalogue (kumi16 --catalogue): the same cord as entry %1, turned: its slots are these moved %2 slots clockwise.</source>
-        <translation>Каталог (kumi16 --catalogue): тот же шнур, что узор № %1, повёрнутый: его прорези — эти, сдвинутые на %2 по часовой стрелке.</translation>
+        <source>Catalogue of two-colour designs: the same cord as entry %1, turned: its slots are these moved %2 slots clockwise.</source>
+        <translation>Каталог двухцветных узоров: тот же шнур, что узор № %1, повёрнутый: его прорези — эти, сдвинутые на %2 по часовой стрелке.</translation>
     </message>
     <message>
-        <source>Catalogue (kumi16 --catalogue): the same cord as entry %1, set up from other slots; both set-ups braid this cord.</source>
-        <translation>Каталог (kumi16 --catalogue): тот же шнур, что узор № %1, из других прорезей; обе заправки дают этот шнур.</translation>
+        <source>Catalogue of two-colour designs: the same cord as entry %1, set up from other slots; both set-ups braid this cord.</source>
+        <translation>Каталог двухцветных узоров: тот же шнур, что узор № %1, из других прорезей; обе заправки дают этот шнур.</translation>
     </message>
 </context>
 <context>

@@ -61,17 +61,17 @@ QString CatalogueNote(const CatalogueReference& reference)
     using SetUp = CatalogueReference::SetUp;
     switch (reference.setUp) {
     case SetUp::Same:
-        return Tr("Sheet", "Catalogue (kumi16 --catalogue): entry %1, in the same slots.")
+        return Tr("Sheet", "Catalogue of two-colour designs: entry %1, in the same slots.")
             .arg(reference.number);
     case SetUp::Turned:
-        return Tr("Sheet", "Catalogue (kumi16 --catalogue): the same cord as entry %1, turned: "
+        return Tr("Sheet", "Catalogue of two-colour designs: the same cord as entry %1, turned: "
                            "its slots are these moved %2 slots clockwise.")
             .arg(reference.number)
             .arg(reference.slotsTurned);
     case SetUp::Other:
         break;
     }
-    return Tr("Sheet", "Catalogue (kumi16 --catalogue): the same cord as entry %1, set up from "
+    return Tr("Sheet", "Catalogue of two-colour designs: the same cord as entry %1, set up from "
                        "other slots; both set-ups braid this cord.")
         .arg(reference.number);
 }

@@ -110,6 +110,12 @@ QStringList SheetFileNotes(const SheetDesign& design)
     return notes;
 }
 
+bool SheetInstructionsFit(const SheetDesign& design, double top)
+{
+    return LayOut(Sections(design), top, Sheet::InstructionSmallestPoints, nullptr)
+           <= Sheet::TextBottom;
+}
+
 // The type is made smaller, down to a floor, where a long legend leaves little room.
 double PaintSheetInstructions(QPainter& painter, const SheetDesign& design, double top)
 {

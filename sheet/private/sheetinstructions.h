@@ -10,6 +10,10 @@ struct SheetDesign;
 // and values that could not be read. Empty for a file without either.
 QStringList SheetFileNotes(const SheetDesign& design);
 
+// Whether how to braid and how to cut the threads fit above the foot from 'top'
+// down, in the smallest type they may take.
+bool SheetInstructionsFit(const SheetDesign& design, double top);
+
 // How to braid and how to cut the threads, in the sheet's left column from
 // 'top' (millimetres) down. Returns where it ends.
 double PaintSheetInstructions(QPainter& painter, const SheetDesign& design, double top);

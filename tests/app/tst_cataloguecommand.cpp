@@ -162,7 +162,7 @@ void TestCatalogueCommand::designFileHoldsTheNumberedDesign()
     QVERIFY2(
         sheet.contains(QString("двухцветный узор № %1 из 1161").arg(number))
             && sheet.contains(
-                QString("Каталог (kumi16 --catalogue): узор № %1, в тех же прорезях.").arg(number)),
+                QString("Каталог двухцветных узоров: узор № %1, в тех же прорезях.").arg(number)),
         qPrintable(sheet));
 }
 
