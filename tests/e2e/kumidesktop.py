@@ -272,10 +272,23 @@ class Desktop:
     def move_pointer(self, x, y):
         """Moves the pointer to (x, y) and waits until the X server has it there. (xdotool's
         own --sync waits for the pointer to leave where it was: where it was there already,
-        that wait lasts until xdotool gives up, 15 s later, or, with busy cores, longer.)"""
+        that wait lasts until xdotool gives up, 15 s later, or, with busy cores, longer.)
+        While the pointer is elsewhere the move is made again: with busy cores a move can come
+        while a grab of Weston's still holds the pointer in its window, and stops at its edge
+        (seen at (1199, 899) for (1250, 1000)); the grab ends, the next move gets there."""
+        seen = []
+
+        def there():
+            seen[:] = [self.pointer_position()]
+            if seen[0] == (x, y):
+                return True
+            self.tool("xdotool", "mousemove", str(x), str(y))
+            return False
         self.tool("xdotool", "mousemove", str(x), str(y))
-        wait_until(lambda: self.pointer_position() == (x, y),
-                   "the pointer to reach (%d, %d)" % (x, y))
+        try:
+            wait_until(there, "the pointer to reach (%d, %d)" % (x, y))
+        except DesktopError as error:
+            raise DesktopError("%s; it stays at %r" % (error, seen[0])) from None
 
     def pointer_position(self):
         out = self.tool("xdotool", "getmouselocation", "--shell").decode()
