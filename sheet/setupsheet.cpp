@@ -12,6 +12,7 @@
 #include "sheetmoves.h"
 #include "sheetparts.h"
 #include "sheettext.h"
+#include "sheetwords.h"
 #include "twocolourdesigns.h"
 
 #include <QPainter>
@@ -112,6 +113,10 @@ void PaintSheet(QPainter& painter, const SheetDesign& design)
     const double notesEnd = PaintNotes(painter, design, PaintSheetLegend(painter, design.state));
     PaintSheetInstructions(painter, design, notesEnd);
     PaintProgramName(painter, {Sheet::Margin, Sheet::FootBaseline});
+    const QString overleaf = SheetWords::Overleaf();
+    const TextStyle small{Sheet::SmallPoints};
+    DrawTextLine(painter, {Sheet::Right - TextWidth(overleaf, small), Sheet::FootBaseline},
+                 overleaf, small);
 }
 
 }  // namespace
