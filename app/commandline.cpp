@@ -66,8 +66,9 @@ const OptionRow Options[] = {
         "instead of white.")},
     {Option::Repeat, "repeat", 0, nullptr,
      QT_TRANSLATE_NOOP("CommandLine",
-        "With --export to .png or .svg: draws the cord over one whole repeat of its colours "
-        "(32 rows) instead of the window's picture.")},
+        "With --export to .png or .svg: draws the window's diagram continued over one whole "
+        "repeat of its colours (32 rows) instead of the window's picture; the cord as it is "
+        "braided is --cord.")},
     {Option::Cord, "cord", 0, nullptr,
      QT_TRANSLATE_NOOP("CommandLine",
         "With --export to .png or .svg: draws the round cord over one whole repeat, seen from "

@@ -13,6 +13,7 @@
 #include "sheetmoves.h"
 #include "sheetparts.h"
 #include "sheettext.h"
+#include "sheetwords.h"
 
 #include <QPainter>
 
@@ -117,6 +118,10 @@ void PaintSheet(QPainter& painter, const SheetDesign& design)
         PaintNotes(painter, design, PaintSheetLegend(painter, design.state, design.unknownThreads));
     PaintSheetInstructions(painter, design, notesEnd);
     PaintProgramName(painter, {Sheet::Margin, Sheet::FootBaseline});
+    const QString overleaf = SheetWords::Overleaf();
+    const TextStyle small{Sheet::SmallPoints};
+    DrawTextLine(painter, {Sheet::Right - TextWidth(overleaf, small), Sheet::FootBaseline},
+                 overleaf, small);
 }
 
 }  // namespace

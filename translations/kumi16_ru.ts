@@ -24,10 +24,6 @@
         <translation>С --export в .png или .svg: оставляет картинку вокруг фигур прозрачной, а не белой.</translation>
     </message>
     <message>
-        <source>With --export to .png or .svg: draws the cord over one whole repeat of its colours (32 rows) instead of the window&apos;s picture.</source>
-        <translation>С --export в .png или .svg: рисует шнур на весь повтор его цветов (32 ряда) вместо картинки окна.</translation>
-    </message>
-    <message>
         <source>The language of the set-up sheet and of these messages: ru (Russian) or en (English); without it, the language of the locale (LC_ALL, LC_MESSAGES, LANG): Russian for Russian, English otherwise. The window is always Russian.</source>
         <translation>Язык листа заправки и этих сообщений: ru (русский) или en (английский); без него — язык локали (LC_ALL, LC_MESSAGES, LANG): русский для русской, английский для любой другой. Окно всегда на русском.</translation>
     </message>
@@ -144,6 +140,10 @@ FILE, если он дан, окно открывает так, будто ег�
     <message>
         <source>--twist takes z or s, not %1.</source>
         <translation>--twist принимает z или s, а не %1.</translation>
+    </message>
+    <message>
+        <source>With --export to .png or .svg: draws the window&apos;s diagram continued over one whole repeat of its colours (32 rows) instead of the window&apos;s picture; the cord as it is braided is --cord.</source>
+        <translation>С --export в .png или .svg: рисует схему окна, продолженную на весь повтор её цветов (32 ряда), вместо картинки окна; шнур таким, каким он сплетается, рисует --cord.</translation>
     </message>
 </context>
 <context>
@@ -548,12 +548,16 @@ FILE, если он дан, окно открывает так, будто ег�
         <translation>≈ 1/8 оборота</translation>
     </message>
     <message>
-        <source>3. Turn the disk counter-clockwise until the next pair is at the top. Each move shifts the two pairs it works one slot counter-clockwise, so the turns are %1 slots, about 1/8 of a turn but not always 4: turn by the pairs, not by the slots. Repeat from step 1; overleaf: how to start, keep your place, check every round and finish.</source>
-        <translation>3. Поворачивайте диск против часовой стрелки, пока наверху не окажется следующая пара. Каждый шаг сдвигает обе пары, с которыми работает, на одну прорезь против часовой стрелки, поэтому поворот — %1 прорези, около 1/8 оборота, но не всегда 4: поворачивайте по парам, а не по прорезям. Повторяйте с шага 1; на обороте — как начать, не сбиться, проверить себя после каждого круга и закончить.</translation>
+        <source>3. Turn the disk counter-clockwise until the next pair is at the top. Each move shifts the two pairs it works one slot counter-clockwise, so the turns are %1 slots (about 1/8 of a turn). Repeat from step 1.</source>
+        <translation>3. Поворачивайте диск против часовой стрелки, пока наверху не окажется следующая пара: каждый шаг сдвигает обе пары, с которыми работает, на одну прорезь против часовой стрелки, поэтому поворот — %1 прорези (около 1/8 оборота). Повторяйте с шага 1.</translation>
     </message>
     <message>
-        <source>3. Turn the disk clockwise until the next pair is at the top. Each move shifts the two pairs it works one slot clockwise, so the turns are %1 slots, about 1/8 of a turn but not always 4: turn by the pairs, not by the slots. Repeat from step 1; overleaf: how to start, keep your place, check every round and finish.</source>
-        <translation>3. Поворачивайте диск по часовой стрелке, пока наверху не окажется следующая пара. Каждый шаг сдвигает обе пары, с которыми работает, на одну прорезь по часовой стрелке, поэтому поворот — %1 прорези, около 1/8 оборота, но не всегда 4: поворачивайте по парам, а не по прорезям. Повторяйте с шага 1; на обороте — как начать, не сбиться, проверить себя после каждого круга и закончить.</translation>
+        <source>3. Turn the disk clockwise until the next pair is at the top. Each move shifts the two pairs it works one slot clockwise, so the turns are %1 slots (about 1/8 of a turn). Repeat from step 1.</source>
+        <translation>3. Поворачивайте диск по часовой стрелке, пока наверху не окажется следующая пара: каждый шаг сдвигает обе пары, с которыми работает, на одну прорезь по часовой стрелке, поэтому поворот — %1 прорези (около 1/8 оборота). Повторяйте с шага 1.</translation>
+    </message>
+    <message>
+        <source>Overleaf: starting, the check at every round, finishing →</source>
+        <translation>На обороте: начало, проверка после каждого круга, окончание →</translation>
     </message>
     <message>
         <source>colour not known</source>

@@ -19,7 +19,7 @@ constexpr double FirstSectionTop = 38;
 constexpr double TableCellWidth = 9.5;
 constexpr double TableRowHeight = 5;
 constexpr double TableNameWidth = TableCellWidth * 2;
-constexpr int DrawnRounds = 4;
+constexpr int DrawnRounds = 6;
 constexpr double DrawingWidth = 60;
 
 constexpr TColor Navy = 0x7a3a1e;

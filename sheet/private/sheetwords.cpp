@@ -69,9 +69,7 @@ QStringList BraidingSteps(Twist twist)
                "2. Take the left thread of the bottom pair up, to the left of the top pair."),
             Tr("Sheet", "3. Turn the disk counter-clockwise until the next pair is at the top. "
                         "Each move shifts the two pairs it works one slot counter-clockwise, so "
-                        "the turns are %1 slots, about 1/8 of a turn but not always 4: turn by "
-                        "the pairs, not by the slots. Repeat from step 1; overleaf: how to start, "
-                        "keep your place, check every round and finish.")
+                        "the turns are %1 slots (about 1/8 of a turn). Repeat from step 1.")
                 .arg(turns.join(", ")),
         };
     return {
@@ -79,12 +77,9 @@ QStringList BraidingSteps(Twist twist)
            "1. Take the left thread of the top pair down, to the left of the bottom pair."),
         Tr("Sheet",
            "2. Take the right thread of the bottom pair up, to the right of the top pair."),
-        Tr("Sheet",
-           "3. Turn the disk clockwise until the next pair is at the top. Each move shifts "
-           "the two pairs it works one slot clockwise, so the turns are %1 slots, about "
-           "1/8 of a turn but not always 4: turn by the pairs, not by the slots. Repeat "
-           "from step 1; overleaf: how to start, keep your place, check every round and "
-           "finish.")
+        Tr("Sheet", "3. Turn the disk clockwise until the next pair is at the top. Each move "
+                    "shifts the two pairs it works one slot clockwise, so the turns are %1 slots "
+                    "(about 1/8 of a turn). Repeat from step 1.")
             .arg(turns.join(", ")),
     };
 }
@@ -97,6 +92,11 @@ QString StripEnds()
                        "Then the cord goes on as from the top.")
         .arg(RepeatRounds())
         .arg(CordSurface::MovesPerRound);
+}
+
+QString Overleaf()
+{
+    return Tr("Sheet", "Overleaf: starting, the check at every round, finishing →");
 }
 
 QString StripDiskEnd() { return Tr("Sheet", "at the disk"); }

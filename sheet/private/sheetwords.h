@@ -24,6 +24,8 @@ QStringList BraidingSteps(Twist twist);
 // What the strip is, which end lies at the disk and what its marks are, under
 // the strip; the words on the disk over it; the line over it.
 QString StripEnds();
+// At the foot of the first page: what the second holds.
+QString Overleaf();
 QString StripDiskEnd();
 QString StripRepeat();
 

@@ -202,6 +202,13 @@ void TestExportCommand::exportsWithoutADisplay_data()
         << QStringList{"--export", "out.png", "--length", "50", "design.kumi"} << 1
         << "kumi16: cannot export to 'out.png': --length applies to the .pdf set-up sheet only\n"
         << QSize();
+    QTest::newRow("S cord") << QStringList{"--export", "out.png", "--cord", "--twist", "s",
+                                           "design.kumi"} << 0 << "" << QSize(216, 817);
+    QTest::newRow("--twist with the window's picture")
+        << QStringList{"--export", "out.png", "--twist", "s", "design.kumi"} << 1
+        << "kumi16: cannot export to 'out.png': --twist applies to the .pdf set-up sheet and to "
+           "--cord only\n"
+        << QSize();
     // clang-format on
 }
 

@@ -425,10 +425,14 @@ QString LetterIn(const PdfText& text, const QRectF& box)
 // words of the line under the colour's name, in the swatch's own column.
 QList<int> LegendSlots(const PdfText& text, const QString& letter)
 {
-    const auto swatch = std::find_if(text.words.begin(), text.words.end(), [&](const PageWord& w) {
-        return w.page == 0 && w.text == letter && w.centre.y() > Sheet::LegendTop
-               && w.centre.x() < Sheet::LegendRight;
-    });
+    // The highest such letter under the legend's top: the instructions below
+    // may name the colour too.
+    auto swatch = text.words.end();
+    for (auto w = text.words.begin(); w != text.words.end(); ++w)
+        if (w->page == 0 && w->text == letter && w->centre.y() > Sheet::LegendTop
+            && w->centre.x() < Sheet::LegendRight
+            && (swatch == text.words.end() || w->centre.y() < swatch->centre.y()))
+            swatch = w;
     if (swatch == text.words.end())
         return {};
     // Up to the swatch of the next column, where the legend has two.
