@@ -869,6 +869,15 @@ QString SheetText(const QString& pdftotext, const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
+// The text without its words of one letter: the colour letters on the strip's
+// stitches, which pdftotext puts between the lines of the text beside it.
+QString WithoutLoneLetters(const QString& text)
+{
+    QStringList words = text.split(' ', Qt::SkipEmptyParts);
+    words.removeIf([](const QString& word) { return word.size() == 1 && word.at(0).isLetter(); });
+    return words.join(' ');
+}
+
 // A design whose cells and threads agree, thread t in a colour of its own.
 QByteArray AgreeingDesign()
 {
@@ -1004,13 +1013,13 @@ void TestDesignExport::sheetTeachesTheBraidAndTheCut_data()
     QTest::addColumn<QString>("cut");
     // clang-format off
     QTest::newRow("spiral, no length") << "spiral.kumi" << 0
-        << "лист посчитает длины. По цветам: А — 2 сложенные; Б — 6 сложенных.";
+        << "лист посчитает длины.|По цветам: А — 2 сложенные; Б — 6 сложенных.";
     QTest::newRow("spiral, 50 cm") << "spiral.kumi" << 50
-        << "Шнур 50 см: на одну прорезь — 3 × 50 + 20 = 170 см|Сложенная нить — 340 см. "
+        << "Шнур 50 см: на одну прорезь — 3 × 50 + 20 = 170 см|Сложенная нить — 340 см.|"
            "По цветам: А — 2 сложенные, 6,8 м пряжи; Б — 6 сложенных, 20,4 м пряжи. "
            "Всего 27,2 м пряжи.";
     QTest::newRow("spiral, 33 cm") << "spiral.kumi" << 33
-        << "Шнур 33 см: на одну прорезь — 3 × 33 + 20 = 119 см|Сложенная нить — 238 см. "
+        << "Шнур 33 см: на одну прорезь — 3 × 33 + 20 = 119 см|Сложенная нить — 238 см.|"
            "По цветам: А — 2 сложенные, 4,8 м пряжи; Б — 6 сложенных, 14,3 м пряжи. "
            "Всего 19,1 м пряжи.";
     QTest::newRow("dots, 33 cm: single threads") << "dots.kumi" << 33
@@ -1050,8 +1059,10 @@ void TestDesignExport::sheetTeachesTheBraidAndTheCut()
         QVERIFY2(sheet.contains(QString::fromUtf8(phrase)), phrase);
     QVERIFY(!sheet.contains("с первого ряда"));
     QVERIFY(!sheet.contains("--"));
+    // The strip's letters stand between the lines of the text beside it.
+    const QString prose = WithoutLoneLetters(sheet);
     for (const QString& part : cut.split('|'))
-        QVERIFY2(sheet.contains(part), qPrintable(part + "\n in: " + sheet));
+        QVERIFY2(prose.contains(WithoutLoneLetters(part)), qPrintable(part + "\n in: " + prose));
 }
 
 void TestDesignExport::sheetMarksTheRoundsAndTheDiskEnd_data()
