@@ -5,6 +5,7 @@
 
 #include "braidsimulation.h"
 #include "cordsurface.h"
+#include "designlayout.h"
 #include "designpicture.h"
 #include "language.h"
 #include "sheetlayout.h"
@@ -118,6 +119,14 @@ void PaintSheetFirstStep(QPainter& painter, Twist twist)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // An arrow that crosses the word "Start" (the S moves' does) breaks off
+    // round it, so that the word stays readable.
+    const QRectF start = SheetDiskTransform().mapRect(QRectF(StartLabel().box));
+    QPainterPath everywhere;
+    everywhere.addRect(QRectF(-1000, -1000, 3000, 3000));
+    QPainterPath word;
+    word.addRect(start.adjusted(0, -2, 0, 0));  // and the short way up to its marker
+    painter.setClipPath(everywhere.subtracted(word), Qt::IntersectClip);
     for (const QLineF& move : FirstStepArrows(twist))
         PaintMoveArrow(painter, move);
     PaintTurnArrow(painter, twist);
