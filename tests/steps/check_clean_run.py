@@ -71,12 +71,16 @@ def private_tmp():
 
 
 def run_in_private_tmp(command, before, step, ci):
-    script = 'mount -t tmpfs tmpfs /tmp && %s && exec "$0" sh -c "$1"' % (before or "true")
+    # The step runs from its text, read before the empty /tmp hides a clone that is in /tmp.
+    with open(CLEAN_RUN, encoding="utf-8") as script_file:
+        clean_run = script_file.read()
+    script = ('mount -t tmpfs tmpfs /tmp && %s && exec bash -c "$0" clean-run sh -c "$1"'
+              % (before or "true"))
     env = {key: value for key, value in os.environ.items()
            if key not in ("TMPDIR", "CI", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR")}
     if ci:
         env["CI"] = "true"
-    return subprocess.run(command + ["sh", "-c", script, CLEAN_RUN, step], env=env,
+    return subprocess.run(command + ["sh", "-c", script, clean_run, step], env=env,
                           capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
 
 
